@@ -1,0 +1,22 @@
+// Runs one segcode command line: picks the wiring (a --wiring list, a --sav file, the window's
+// settings file beside segcode, or the default), carries out table, encode or decode, and prints
+// the result, the help or one error line. It never writes a file; finding the file beside the
+// program is left to main.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The status segcode exits with when its arguments are at fault.
+inline constexpr int UsageErrorStatus = 2;
+
+// args are the arguments after the program's name; besideSettingsPath is the settings file read
+// when neither --sav nor --wiring is given, skipped when it cannot be opened. Results go to out,
+// the one line of a usage error to err. Returns the exit status.
+int runSegcode(const std::vector<std::string>& args, const std::string& besideSettingsPath,
+               std::ostream& out, std::ostream& err);
+
+// Where segcode looks for the window's settings file: segmentor.sav in the folder of the given
+// executable; empty when that folder is unknown.
+std::string besideSettingsPathFor(const std::string& executablePath);

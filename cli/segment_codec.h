@@ -1,0 +1,30 @@
+// Turns sets of segments into port bytes and port bytes back into lit segments, through a wiring,
+// by the same model operations the window's clicks and redraw use. Where the wiring comes from
+// and how results are printed is left to the command (segcode_app.h).
+#pragma once
+
+#include "glyph_font.h"
+#include "segment_code.h"
+
+#include <cstdint>
+#include <string>
+
+// The byte shown after lighting each segment of the set from a port byte of 0: one ToggleSegment
+// per segment, then OutputCode with the Invert choice.
+std::uint8_t encodeSegments(const SegmentMaskTable& masks, SegmentSet segments, bool invert);
+
+// The segments a byte on the port lights: complemented first under Invert, then SegmentLit for
+// each segment.
+SegmentSet decodeByte(const SegmentMaskTable& masks, std::uint8_t code, bool invert);
+
+// The port bits that no segment's mask contains.
+std::uint8_t unwiredBits(const SegmentMaskTable& masks);
+
+// "0b" and eight binary digits, Q7 first.
+std::string binaryText(std::uint8_t value);
+
+// The names of the set bits joined by separator, Q0 first, e.g. "Q0+Q3"; "none" for no bit.
+std::string portBitNames(std::uint8_t bits, std::string_view separator);
+
+// Each segment with its port bits, e.g. "a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2".
+std::string wiringText(const SegmentMaskTable& masks);

@@ -1,0 +1,115 @@
+#!/bin/sh
+# Runs the built segcode from a scratch folder: the settings file beside it, the exit statuses,
+# the single error line, a failing standard output, and that no file appears or changes.
+# Usage: segcode_program_test.sh PATH_TO_SEGCODE
+set -eu
+
+built=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/bin" "$scratch/work" "$scratch/elsewhere"
+cp "$built" "$scratch/bin/segcode"
+segcode=$scratch/bin/segcode
+cd "$scratch/work"
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# expect_output DESCRIPTION EXPECTED COMMAND...: standard output, status 0, nothing on stderr.
+expect_output() {
+    description=$1
+    expected=$2
+    shift 2
+    status=0
+    actual=$("$@" 2>"$scratch/stderr") || status=$?
+    [ "$status" -eq 0 ] || fail "$description: status $status"
+    [ "$actual" = "$expected" ] || fail "$description: printed '$actual', expected '$expected'"
+    [ ! -s "$scratch/stderr" ] || fail "$description: wrote to stderr: $(cat "$scratch/stderr")"
+}
+
+# expect_fault DESCRIPTION MESSAGE COMMAND...: status 2, exactly MESSAGE on stderr, no output.
+expect_fault() {
+    description=$1
+    message=$2
+    shift 2
+    status=0
+    actual=$("$@" 2>"$scratch/stderr") || status=$?
+    [ "$status" -eq 2 ] || fail "$description: status $status, expected 2"
+    [ -z "$actual" ] || fail "$description: printed '$actual'"
+    [ "$(cat "$scratch/stderr")" = "$message" ] ||
+        fail "$description: stderr '$(cat "$scratch/stderr")', expected '$message'"
+    [ "$(wc -l <"$scratch/stderr")" -eq 1 ] || fail "$description: stderr is not one line"
+}
+
+crlf() {
+    printf '%s\r\n%s\r\n' "$1" "$2"
+}
+
+expect_output "default wiring without a settings file" "218. ,   0xDA
+0b11011010" "$segcode" encode abdeg
+
+# A settings file in the working folder is not the one beside the program.
+crlf "   1   2   4   8  16  32  64 128" "TRUE" >"$scratch/work/segmentor.sav"
+expect_output "file in the working folder ignored" "81. ,   0x51
+0b01010001" "$segcode" encode abc
+
+crlf "   1   2   4   8  16  32  64 128" "TRUE" >"$scratch/bin/segmentor.sav"
+expect_output "wiring and Invert from segmentor.sav beside the program" "248. ,   0xF8
+0b11111000" "$segcode" encode abc
+expect_output "--no-invert outweighs the file" "7. ,   0x07
+0b00000111" "$segcode" --no-invert encode abc
+
+# Through a link the program is still the file it links to, and its folder is that file's.
+ln -s "$segcode" "$scratch/elsewhere/segcode"
+expect_output "file beside the linked program" "248. ,   0xF8
+0b11111000" "$scratch/elsewhere/segcode" encode abc
+
+expect_output "decode through the file" "segments    a b c" sh -c \
+    "'$segcode' decode 0xF8 | grep '^segments'"
+
+first_line=$("$segcode" --help | head -n 1)
+[ "$first_line" = "Usage: segcode [OPTION]... COMMAND [ARGUMENT]" ] || fail "--help printed '$first_line'"
+"$segcode" table --help >/dev/null 2>"$scratch/stderr" || fail "table --help failed"
+[ ! -s "$scratch/stderr" ] || fail "table --help wrote to stderr"
+
+expect_fault "no command" "segcode: no command given; try 'segcode --help'" "$segcode"
+expect_fault "repeated segment" "segcode: segment 'a' is given twice" "$segcode" encode aba
+expect_fault "byte out of range" "segcode: '256' is out of range; a byte is 0 to 255" \
+    "$segcode" decode 256
+expect_fault "missing --sav file" \
+    "segcode: cannot read the settings file '$scratch/none.sav'" \
+    "$segcode" table --sav "$scratch/none.sav"
+
+if [ -w /dev/full ]; then
+    status=0
+    "$segcode" table >/dev/full 2>"$scratch/stderr" || status=$?
+    [ "$status" -eq 1 ] || fail "full output device: status $status, expected 1"
+    [ "$(cat "$scratch/stderr")" = "segcode: cannot write the output" ] ||
+        fail "full output device: stderr '$(cat "$scratch/stderr")'"
+fi
+
+listing() {
+    find "$scratch" -path "$scratch/stderr" -prune -o -print | sort | while read -r path; do
+        if [ -f "$path" ] && [ ! -L "$path" ]; then
+            echo "$path $(cksum <"$path")"
+        else
+            echo "$path"
+        fi
+    done
+}
+before=$(listing)
+for args in "table" "table --format csv --dp" "encode abdeg --invert" "decode 0xDA" \
+    "decode 7 --sav $scratch/bin/segmentor.sav" "encode zz"; do
+    # shellcheck disable=SC2086
+    "$segcode" $args >/dev/null 2>&1 || true
+done
+[ "$(listing)" = "$before" ] || fail "a file appeared or changed"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all checks passed"

@@ -1,0 +1,505 @@
+#include "application.h"
+#include "form1.h"
+#include "picture_control.h"
+#include "radio_group.h"
+#include "readout_label.h"
+#include "shape_control.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QColor Red{255, 0, 0};
+const QColor Black{0, 0, 0};
+const QByteArray DefaultFile = "  16  64   1   8   2  32 128   4\r\nFALSE\r\n";
+
+// Runs `inspect` on the next modal box to open, then closes it with Esc.
+void answerNextModalBox(std::function<void(QMessageBox*)> inspect) {
+    QTimer::singleShot(0, [inspect] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        inspect(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TForm1> form;
+
+    QString savPath() const { return dir->filePath(QStringLiteral("segmentor.sav")); }
+
+    void writeSav(const QByteArray& content) {
+        QFile file(savPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray readSav() {
+        QFile file(savPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void openForm() {
+        const std::string path = savPath().toStdString();
+        form = std::make_unique<TForm1>([path] { return path; });
+    }
+
+    void press(Segment i, Qt::MouseButton button) {
+        QTest::mousePress(form->segmentShape(i), button, {}, QPoint(5, 5));
+        QTest::mouseRelease(form->segmentShape(i), button, {}, QPoint(5, 5));
+    }
+
+    // Which segments the window shows lit, read back from its pixels.
+    QList<bool> litOnScreen() {
+        const QImage image = form->widget()->grab().toImage();
+        QList<bool> lit;
+        for (Segment i = 0; i < SegmentCount; ++i) {
+            const QRect r = form->segmentShape(i)->geometry();
+            lit << (image.pixelColor(r.center()) == Red);
+        }
+        return lit;
+    }
+
+    static QList<bool> litSegments(std::initializer_list<Segment> segments) {
+        QList<bool> lit(SegmentCount, false);
+        for (Segment s : segments)
+            lit[s] = true;
+        return lit;
+    }
+
+private slots:
+    void init() {
+        Model = SegmentModel{};
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void cleanup() {
+        form.reset();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void controlsAreNamedAndPlacedAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("SA") << "SA" << QRect(50, 15, 91, 21);
+        QTest::newRow("SB") << "SB" << QRect(145, 30, 21, 71);
+        QTest::newRow("SC") << "SC" << QRect(145, 120, 21, 71);
+        QTest::newRow("SD") << "SD" << QRect(50, 190, 91, 21);
+        QTest::newRow("SE") << "SE" << QRect(25, 120, 21, 71);
+        QTest::newRow("SF") << "SF" << QRect(25, 30, 21, 71);
+        QTest::newRow("SG") << "SG" << QRect(50, 95, 91, 21);
+        QTest::newRow("SH") << "SH" << QRect(180, 190, 21, 21);
+        QTest::newRow("Label1") << "Label1" << QRect(10, 255, 131, 36);
+        QTest::newRow("Image1") << "Image1" << QRect(215, 205, 106, 106);
+        QTest::newRow("CheckBox9") << "CheckBox9" << QRect(155, 260, 56, 26);
+        QTest::newRow("Sett") << "Sett" << QRect(260, 15, 66, 181);
+    }
+    void controlsAreNamedAndPlacedAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        openForm();
+        const std::map<QString, QWidget*> controls{{"SA", form->SA},
+                                                   {"SB", form->SB},
+                                                   {"SC", form->SC},
+                                                   {"SD", form->SD},
+                                                   {"SE", form->SE},
+                                                   {"SF", form->SF},
+                                                   {"SG", form->SG},
+                                                   {"SH", form->SH},
+                                                   {"Label1", form->Label1},
+                                                   {"Image1", form->Image1},
+                                                   {"CheckBox9", form->CheckBox9},
+                                                   {"Sett", form->Sett}};
+        QWidget* control = controls.at(name);
+        QCOMPARE(control->geometry(), place);
+        for (const auto& [otherName, other] : controls)
+            if (other != control)
+                QVERIFY2(!other->geometry().intersects(place), qPrintable(otherName));
+    }
+
+    void windowFrameHasItsDesignedPlaceAndOuterSize() {
+        openForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Сегментор"));
+        QTRY_COMPARE(form->frameGeometry(), QRect(124, 142, 339, 343));
+        QCOMPARE(form->CheckBox9->text(), QStringLiteral("Invert"));
+        QCOMPARE(form->Sett->title(), QStringLiteral("Settings"));
+    }
+
+    void firstViewWithoutSettingsFile() {
+        openForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(form->Label1->text(), QStringLiteral("0. ,   0x00"));
+        QVERIFY(!form->CheckBox9->isChecked());
+        QVERIFY(form->Sett->isHidden());
+        QCOMPARE(form->Sett->itemIndex(), -1);
+        QCOMPARE(Model.SegmentMask, DefaultSegmentMask);
+        const QImage image = form->widget()->grab().toImage();
+        for (Segment i = 0; i < SegmentCount; ++i) {
+            const QRect r = form->segmentShape(i)->geometry();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    QCOMPARE(image.pixelColor(x, y), Black);
+        }
+    }
+
+    void firstViewWithInvertOnFileAndItsWiring() {
+        writeSav("   1   2   4   8  16  32  64 128\r\nTRUE\r\n");
+        openForm();
+        QCOMPARE(form->Label1->text(), QStringLiteral("255. ,   0xFF"));
+        QVERIFY(form->CheckBox9->isChecked());
+        QCOMPARE(Model.SegmentMask, (SegmentMaskTable{1, 2, 4, 8, 16, 32, 64, 128}));
+        QCOMPARE(litOnScreen(), litSegments({}));
+    }
+
+    void creationResetsPortByte() {
+        Model.PortByte = 0x55;
+        openForm();
+        QCOMPARE(Model.PortByte, 0);
+    }
+
+    void leftPressLightsSegmentRedInsideBlackBorder() {
+        openForm();
+        press(0, Qt::LeftButton);
+        QCOMPARE(Model.PortByte, 16);
+        QCOMPARE(form->Label1->text(), QStringLiteral("16. ,   0x10"));
+        const QImage image = form->widget()->grab().toImage();
+        const QRect r = form->SA->geometry();
+        int red = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const bool border =
+                    x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
+                QCOMPARE(image.pixelColor(x, y), border ? Black : Red);
+                red += !border;
+            }
+        QCOMPARE(red, 89 * 19);
+        QCOMPARE(litOnScreen(), litSegments({0}));
+    }
+
+    void pressesComposeTheByte_data() {
+        QTest::addColumn<QList<int>>("segments");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("digit two")
+            << QList<int>{0, 1, 3, 4, 6} << int(Qt::LeftButton) << "218. ,   0xDA";
+        QTest::newRow("middle acts as left")
+            << QList<int>{0, 1, 3, 4, 6} << int(Qt::MiddleButton) << "218. ,   0xDA";
+        QTest::newRow("all eight")
+            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << int(Qt::LeftButton) << "255. ,   0xFF";
+        QTest::newRow("same segment twice")
+            << QList<int>{2, 2} << int(Qt::LeftButton) << "0. ,   0x00";
+    }
+    void pressesComposeTheByte() {
+        QFETCH(QList<int>, segments);
+        QFETCH(int, button);
+        QFETCH(QString, readout);
+        openForm();
+        for (int s : segments)
+            press(s, Qt::MouseButton(button));
+        QCOMPARE(form->Label1->text(), readout);
+        QVERIFY(form->Sett->isHidden());
+    }
+
+    void everyPressOfMultipleClicksCounts() {
+        openForm();
+        // The second press of a double click reaches the shape as a double-click event.
+        press(1, Qt::LeftButton);
+        QTest::mouseDClick(form->SB, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Model.PortByte, 0);
+        press(1, Qt::LeftButton); // the third press of a triple click
+        QCOMPARE(Model.PortByte, 64);
+        QCOMPARE(litOnScreen(), litSegments({1}));
+    }
+
+    void invertChangesOnlyTheReadout() {
+        openForm();
+        press(1, Qt::LeftButton);
+        form->CheckBox9->setChecked(true);
+        QCOMPARE(form->Label1->text(), QStringLiteral("191. ,   0xBF"));
+        QCOMPARE(litOnScreen(), litSegments({1}));
+        QCOMPARE(Model.PortByte, 64);
+    }
+
+    void rightPressPreselectsTheSegmentsBit_data() {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<int>("item");
+        const char* names[] = {"SA", "SB", "SC", "SD", "SE", "SF", "SG", "SH"};
+        const int items[] = {4, 6, 0, 3, 1, 5, 7, 2};
+        for (int i = 0; i < SegmentCount; ++i)
+            QTest::newRow(names[i]) << i << items[i];
+    }
+    void rightPressPreselectsTheSegmentsBit() {
+        QFETCH(int, segment);
+        QFETCH(int, item);
+        openForm();
+        QSignalSpy clicks(form->Sett, &RadioGroup::clicked);
+        press(segment, Qt::RightButton);
+        QVERIFY(form->Sett->isVisible() || !form->Sett->isHidden());
+        QCOMPARE(form->Sett->itemIndex(), item);
+        QCOMPARE(Model.SelectedSegment, segment);
+        QCOMPARE(Model.SegmentMask, DefaultSegmentMask);
+        QCOMPARE(Model.PortByte, 0);
+        QCOMPARE(clicks.count(), 1); // presetting the item counts as choosing it
+        // A right double click leaves it as it is.
+        QTest::mouseDClick(form->segmentShape(segment), Qt::RightButton, {}, QPoint(5, 5));
+        QVERIFY(!form->Sett->isHidden());
+        QCOMPARE(form->Sett->itemIndex(), item);
+        QCOMPARE(Model.PortByte, 0);
+    }
+
+    void groupMovesToAnotherSegmentWithoutTouchingMasks() {
+        openForm();
+        press(0, Qt::RightButton);
+        press(1, Qt::RightButton);
+        QVERIFY(!form->Sett->isHidden());
+        QCOMPARE(form->Sett->itemIndex(), 6);
+        QCOMPARE(Model.SegmentMask, DefaultSegmentMask);
+        form->Sett->setItemIndex(2);
+        QCOMPARE(Model.SegmentMask[1], 4);
+        QCOMPARE(Model.SegmentMask[0], 16);
+        QVERIFY(form->Sett->isHidden());
+    }
+
+    void reassigningALitSegmentRedrawsOnlyOnTheNextPress() {
+        openForm();
+        press(0, Qt::LeftButton);
+        press(0, Qt::RightButton);
+        form->Sett->setItemIndex(0);
+        QCOMPARE(Model.SegmentMask[0], 1);
+        QVERIFY(form->Sett->isHidden());
+        // No redraw yet: a still shows lit and the readout keeps 16.
+        QCOMPARE(litOnScreen(), litSegments({0}));
+        QCOMPARE(form->Label1->text(), QStringLiteral("16. ,   0x10"));
+        press(2, Qt::LeftButton);
+        QCOMPARE(Model.PortByte, 17);
+        QCOMPARE(litOnScreen(), litSegments({0, 2}));
+        press(0, Qt::LeftButton);
+        QCOMPARE(Model.PortByte, 16);
+        QCOMPARE(litOnScreen(), litSegments({}));
+        QCOMPARE(form->Label1->text(), QStringLiteral("16. ,   0x10"));
+    }
+
+    void groupVisibilityFollowsTheActions() {
+        openForm();
+        press(3, Qt::RightButton);
+        form->CheckBox9->setChecked(true);
+        QVERIFY(!form->Sett->isHidden()); // Invert redraws and leaves the group open
+        QCOMPARE(form->Label1->text(), QStringLiteral("255. ,   0xFF"));
+        press(3, Qt::LeftButton);
+        QVERIFY(form->Sett->isHidden());
+        QCOMPARE(Model.PortByte, 8);
+    }
+
+    void rightPressOnUnusualMaskPreselectsNothing_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("no bit") << QByteArray("0 64 1 8 2 32 128 4\r\nFALSE\r\n") << 0;
+        QTest::newRow("two bits") << QByteArray("3 64 1 8 2 32 128 4\r\nFALSE\r\n") << 3;
+    }
+    void rightPressOnUnusualMaskPreselectsNothing() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, mask);
+        writeSav(file);
+        openForm();
+        press(0, Qt::RightButton);
+        QVERIFY(!form->Sett->isHidden());
+        QCOMPARE(form->Sett->itemIndex(), -1);
+        QCOMPARE(Model.SegmentMask[0], mask);
+        form->Sett->setItemIndex(5);
+        QCOMPARE(Model.SegmentMask[0], 32);
+    }
+
+    void scrollBarsAppearWhenTheClientIsSmallerThanTheControls_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("settShown");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("just fits") << QSize(321, 311) << false << false << false;
+        QTest::newRow("one column short") << QSize(320, 311) << false << true << true;
+        QTest::newRow("one row short") << QSize(400, 310) << false << false << true;
+        QTest::newRow("group needs 326") << QSize(325, 400) << true << true << false;
+        QTest::newRow("group fits") << QSize(326, 311) << true << false << false;
+        QTest::newRow("enlarged") << QSize(800, 600) << true << false << false;
+    }
+    void scrollBarsAppearWhenTheClientIsSmallerThanTheControls() {
+        QFETCH(QSize, size);
+        QFETCH(bool, settShown);
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+        openForm();
+        if (settShown)
+            press(0, Qt::RightButton);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->resize(size);
+        QTRY_COMPARE(form->horizontalScrollBar()->isVisible(), horizontal);
+        QTRY_COMPARE(form->verticalScrollBar()->isVisible(), vertical);
+        QCOMPARE(form->SA->geometry(), QRect(50, 15, 91, 21));
+    }
+
+    void keyboardAssignsABitThroughTheGroup() {
+        openForm();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->CheckBox9);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(form->CheckBox9->isChecked());
+        QCOMPARE(form->Label1->text(), QStringLiteral("255. ,   0xFF"));
+
+        press(6, Qt::RightButton); // g on Q7
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(form->Sett->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // wraps to Q0
+        QCOMPARE(Model.SegmentMask[6], 1);
+        QVERIFY(form->Sett->isHidden());
+        QCOMPARE(QApplication::focusWidget(), form.get()); // the window itself, no control
+        QTest::keyClick(form.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->CheckBox9);
+    }
+
+    void closingSavesTheWiringAndInvert() {
+        writeSav("junk");
+        openForm();
+        press(7, Qt::RightButton);
+        form->Sett->setItemIndex(7); // h moves to Q7
+        form->CheckBox9->setChecked(true);
+        form->close();
+        QCOMPARE(readSav(), QByteArray("   0   0   0   0   0   0   0 128\r\nTRUE\r\n"));
+    }
+
+    void closingWithoutChangesWritesTheFileAnew() {
+        openForm();
+        QVERIFY(!QFile::exists(savPath()));
+        form->close();
+        QCOMPARE(readSav(), DefaultFile);
+    }
+
+    void pictureClickShowsHelpBox() {
+        openForm();
+        QString title;
+        QString text;
+        answerNextModalBox([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+        });
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(103, 103));
+        QCOMPARE(title, QCoreApplication::applicationName());
+        QVERIFY(text.startsWith(QStringLiteral("Правая кнопка мыши на сегменте - определение")));
+        QVERIFY(text.endsWith(QStringLiteral("мыши.\n\n\nmailto:segmentor@example.org")));
+    }
+
+    void helpTextIsExact() {
+        const QString help = QString::fromUtf8(HelpText);
+        const qsizetype end = help.indexOf(QLatin1Char('\r'));
+        QCOMPARE(end, 194);
+        QCOMPARE(help.mid(end, 10), QStringLiteral("\r\r\rmailto:"));
+        QCOMPARE(help.count(QLatin1Char('-')), 1);
+        QVERIFY(!help.contains(QLatin1Char('\n')));
+    }
+
+    void errorInCreationIsShownAndTheWindowStillOpens() {
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        answerNextModalBox([&](QMessageBox* box) {
+            text = box->text();
+            icon = box->icon();
+        });
+        form = std::make_unique<TForm1>(
+            []() -> std::string { throw std::runtime_error("Settings unavailable"); });
+        QCOMPARE(text, QStringLiteral("Settings unavailable."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(form->Label1->text(), QStringLiteral("Label1")); // the redraw was skipped
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void errorEscapingAHandlerIsShownAndTheProgramCarriesOn() {
+        openForm();
+        connect(form->SC, &ShapeControl::mouseDown, form.get(),
+                [](Qt::MouseButton) { throw std::runtime_error("Port busy"); });
+        QString title;
+        QString text;
+        answerNextModalBox([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+        });
+        QTest::mousePress(form->SC, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(text, QStringLiteral("Port busy."));
+        QCOMPARE(title, QCoreApplication::applicationName());
+        press(0, Qt::LeftButton);
+        QCOMPARE(form->Label1->text(), QStringLiteral("17. ,   0x11"));
+    }
+
+    void applicationTitleFromExecutableName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("upper case with extension") << "/opt/tools/REZAREV.EXE"
+                                                   << "Rezarev";
+        QTest::newRow("several full stops") << "/usr/bin/Port.Tool.exe"
+                                            << "Port";
+        QTest::newRow("first letter keeps its case") << "/usr/bin/segmentor"
+                                                     << "segmentor";
+        QTest::newRow("dotted folder") << "/home/a.b/SegMentor"
+                                       << "Segmentor";
+        QTest::newRow("relative name") << "TOOL"
+                                       << "Tool";
+    }
+    void applicationTitleFromExecutableName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    void errorBoxTextEndsWithFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("letter") << "Access denied"
+                                << "Access denied.";
+        QTest::newRow("digit") << "Error 5"
+                               << "Error 5.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation sorts before") << "Stop!"
+                                                  << "Stop!";
+        QTest::newRow("bracket sorts before") << "(none)"
+                                              << "(none)";
+        QTest::newRow("slash sorts after") << "/tmp/"
+                                           << "/tmp/.";
+    }
+    void errorBoxTextEndsWithFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(ErrorBoxText(message), text);
+    }
+};
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    Form1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form1_test.moc"

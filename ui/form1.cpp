@@ -1,0 +1,294 @@
+#include "form1.h"
+
+#include "application.h"
+#include "message_box.h"
+#include "picture_control.h"
+#include "radio_group.h"
+#include "readout_label.h"
+#include "settings_file.h"
+#include "shape_control.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QWindow>
+
+#include <array>
+#include <cmath>
+
+TForm1* Form1 = nullptr;
+SegmentModel Model;
+
+const char* const HelpText =
+    "Правая кнопка мыши на сегменте - определение бита, ему соответствующего. Проверок на "
+    "совпадение нет! При выходе сохраняется в .sav файл. Окно определений убирается при клике "
+    "правой кнопкой мыши.\r\r\rmailto:segmentor@example.org";
+
+namespace {
+
+// Every place and size below is in pixels at 96 pixels per inch.
+constexpr QPoint OuterPosition{124, 142};
+constexpr QSize OuterSize{339, 343};
+constexpr int DesignFontPixels = 11;
+constexpr int DesignDpi = 96;
+
+const QColor LitColour{255, 0, 0};
+const QColor DarkColour{0, 0, 0};
+
+// Segment places in the order a..h.
+constexpr std::array<QRect, SegmentCount> SegmentPlaces{{
+    {50, 15, 91, 21},   // a: top bar
+    {145, 30, 21, 71},  // b: upper right bar
+    {145, 120, 21, 71}, // c: lower right bar
+    {50, 190, 91, 21},  // d: bottom bar
+    {25, 120, 21, 71},  // e: lower left bar
+    {25, 30, 21, 71},   // f: upper left bar
+    {50, 95, 91, 21},   // g: middle bar
+    {180, 190, 21, 21}, // h: decimal point
+}};
+constexpr QRect Label1Place{10, 255, 131, 36};
+constexpr QRect Image1Place{215, 205, 106, 106};
+constexpr QRect CheckBox9Place{155, 260, 56, 26};
+constexpr QRect SettPlace{260, 15, 66, 181};
+
+const char* const PictureHint = "https://segmentor.example.org";
+
+QFont designFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// On a screen of another logical resolution the window font grows with it, and every control
+// grows with the font's text height; at 96 pixels per inch nothing scales, whichever face stands
+// in for the design font.
+double layoutScale(double dpi) {
+    const int pixels = static_cast<int>(std::lround(DesignFontPixels * dpi / DesignDpi));
+    if (pixels == DesignFontPixels)
+        return 1.0;
+    const int designHeight = QFontMetrics(designFont(DesignFontPixels, false)).height();
+    return double(QFontMetrics(designFont(pixels, false)).height()) / designHeight;
+}
+
+// Scales each edge on its own, so that neighbouring controls keep their gaps.
+QRect scaled(const QRect& place, double scale) {
+    const auto edge = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    const int left = edge(place.left());
+    const int top = edge(place.top());
+    return {left, top, edge(place.left() + place.width()) - left,
+            edge(place.top() + place.height()) - top};
+}
+
+} // namespace
+
+TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
+    : QScrollArea(parent), settingsPath(settingsPathSource ? std::move(settingsPathSource)
+                                                           : SettingsPathSource(SettingsFilePath)) {
+    Form1 = this;
+
+    setWindowTitle(QStringLiteral("Сегментор"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setBackgroundRole(QPalette::Window);
+    viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(true);
+
+    const double dpi = screen() ? screen()->logicalDotsPerInchY() : DesignDpi;
+    const double scale = layoutScale(dpi);
+    setFont(designFont(static_cast<int>(std::lround(DesignFontPixels * dpi / DesignDpi)), false));
+
+    client = new QWidget;
+    client->setBackgroundRole(QPalette::Window);
+    client->setAutoFillBackground(true);
+
+    const auto makeShape = [&](Segment i) {
+        auto* shape = new ShapeControl(client);
+        shape->setGeometry(scaled(SegmentPlaces[i], scale));
+        return shape;
+    };
+    SA = makeShape(0);
+    SG = makeShape(6);
+    SD = makeShape(3);
+    SB = makeShape(1);
+    SF = makeShape(5);
+    SE = makeShape(4);
+    SC = makeShape(2);
+    SH = makeShape(7);
+
+    Label1 = new ReadoutLabel(client);
+    Label1->setGeometry(scaled(Label1Place, scale));
+    Label1->setFont(designFont(static_cast<int>(std::lround(DesignFontPixels * scale)), true));
+    Label1->setText(QStringLiteral("Label1"));
+
+    Image1 = new PictureControl(client);
+    Image1->setGeometry(scaled(Image1Place, scale));
+    Image1->setHint(QString::fromLatin1(PictureHint));
+
+    CheckBox9 = new QCheckBox(QStringLiteral("Invert"), client);
+    CheckBox9->setGeometry(scaled(CheckBox9Place, scale));
+
+    Sett = new RadioGroup(QStringLiteral("Settings"),
+                          {QStringLiteral("Q0"), QStringLiteral("Q1"), QStringLiteral("Q2"),
+                           QStringLiteral("Q3"), QStringLiteral("Q4"), QStringLiteral("Q5"),
+                           QStringLiteral("Q6"), QStringLiteral("Q7")},
+                          client);
+    Sett->setGeometry(scaled(SettPlace, scale));
+    Sett->hide();
+    Sett->installEventFilter(this);
+
+    const std::array<void (TForm1::*)(Qt::MouseButton), SegmentCount> pressHandlers{
+        &TForm1::SAMouseDown, &TForm1::SBMouseDown, &TForm1::SCMouseDown, &TForm1::SDMouseDown,
+        &TForm1::SEMouseDown, &TForm1::SFMouseDown, &TForm1::SGMouseDown, &TForm1::SHMouseDown};
+    for (Segment i = 0; i < SegmentCount; ++i)
+        connect(segmentShape(i), &ShapeControl::mouseDown, this, pressHandlers[i]);
+    connect(Sett, &RadioGroup::clicked, this, &TForm1::SettClick);
+    connect(CheckBox9, &QCheckBox::toggled, this, &TForm1::CheckBox9Click);
+    connect(Image1, &PictureControl::clicked, this, &TForm1::Image1Click);
+
+    setWidget(client);
+    fitScrollExtent();
+    CheckBox9->setFocus();
+
+    move(OuterPosition);
+    resize(OuterSize);
+
+    // An error in the creation handler is shown, and the window still opens.
+    try {
+        FormCreate();
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+ShapeControl* TForm1::segmentShape(Segment i) const {
+    const std::array<ShapeControl*, SegmentCount> shapes{SA, SB, SC, SD, SE, SF, SG, SH};
+    return shapes[i];
+}
+
+void TForm1::FormCreate() {
+    Model.PortByte = 0;
+    bool invert = false;
+    if (LoadSettings(settingsPath(), Model.SegmentMask, invert))
+        CheckBox9->setChecked(invert);
+    UpdateDisplay();
+}
+
+void TForm1::FormClose() {
+    SaveSettings(settingsPath(), Model.SegmentMask, CheckBox9->isChecked());
+}
+
+void TForm1::SAMouseDown(Qt::MouseButton button) {
+    segmentMouseDown(0, button);
+}
+void TForm1::SBMouseDown(Qt::MouseButton button) {
+    segmentMouseDown(1, button);
+}
+void TForm1::SCMouseDown(Qt::MouseButton button) {
+    segmentMouseDown(2, button);
+}
+void TForm1::SDMouseDown(Qt::MouseButton button) {
+    segmentMouseDown(3, button);
+}
+void TForm1::SEMouseDown(Qt::MouseButton button) {
+    segmentMouseDown(4, button);
+}
+void TForm1::SFMouseDown(Qt::MouseButton button) {
+    segmentMouseDown(5, button);
+}
+void TForm1::SGMouseDown(Qt::MouseButton button) {
+    segmentMouseDown(6, button);
+}
+void TForm1::SHMouseDown(Qt::MouseButton button) {
+    segmentMouseDown(7, button);
+}
+
+// The right button opens the port-bit group at the segment's bit; presetting a different item
+// counts as choosing it, so SettClick may run inside and store the same bit again.
+void TForm1::segmentMouseDown(Segment i, Qt::MouseButton button) {
+    if (button == Qt::RightButton) {
+        SelectSegment(Model, i);
+        Sett->setItemIndex(MaskToBitIndex(Model, i));
+        Sett->show();
+        return;
+    }
+    ToggleSegment(Model, i);
+    Sett->hide();
+    UpdateDisplay();
+}
+
+// The new wiring shows only with the next redraw, so the user still sees what was lit before.
+void TForm1::SettClick() {
+    AssignBit(Model, Sett->itemIndex());
+    Sett->hide();
+}
+
+void TForm1::CheckBox9Click() {
+    UpdateDisplay();
+}
+
+void TForm1::Image1Click() {
+    MessageBox::show(this, QCoreApplication::applicationName(), QString::fromUtf8(HelpText),
+                     MessageBox::Icon::None);
+}
+
+// The scroll range reaches the right and bottom edges of the controls shown at the time.
+void TForm1::fitScrollExtent() {
+    const QRect extent = client->childrenRect();
+    client->resize(extent.right() + 1, extent.bottom() + 1);
+}
+
+// The design fixes the outer frame, which Qt only knows once a window manager has framed the
+// window; until then the whole size goes to the client area.
+void TForm1::fitOuterFrame() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        return;
+    frameFitted = true;
+    resize(OuterSize.width() - frame.left() - frame.right(),
+           OuterSize.height() - frame.top() - frame.bottom());
+    move(OuterPosition);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QScrollArea::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        if (!frameFitted)
+            fitOuterFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Sett &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        fitScrollExtent();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+// The keyboard belongs to the controls; the window itself neither scrolls nor reacts to keys.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event);
+}
+
+void UpdateDisplay() {
+    for (Segment i = 0; i < SegmentCount; ++i)
+        Form1->segmentShape(i)->setBrushColor(SegmentLit(Model, i) ? LitColour : DarkColour);
+    const bool invert = Form1->CheckBox9->isChecked();
+    Form1->Label1->setText(QString::fromStdString(ReadoutText(OutputCode(Model, invert))));
+}
