@@ -142,6 +142,14 @@ private slots:
         QCOMPARE(form->Sett->title(), QStringLiteral("Settings"));
     }
 
+    void settItemsStandInOneColumn() {
+        openForm();
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(form->Sett->item(k)->text(), QStringLiteral("Q%1").arg(k));
+            QCOMPARE(form->Sett->item(k)->geometry(), QRect(8, 15 + 20 * k, 56, 20));
+        }
+    }
+
     void firstViewWithoutSettingsFile() {
         openForm();
         form->show();
