@@ -1,0 +1,62 @@
+// Feeds arbitrary bytes to the settings reader through a real file descriptor, so that its
+// chunked reading is what runs, and checks what any reading must keep true.
+#include "settings_file.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Reading {
+    SegmentMaskTable masks{};
+    bool invert = false;
+
+    bool operator==(const Reading&) const = default;
+};
+
+// One descriptor serves every reading; it is emptied and refilled each time.
+Reading readBytes(std::string_view bytes) {
+    static const int fd = ::memfd_create("settings", MFD_CLOEXEC);
+    if (fd < 0 || ::ftruncate(fd, 0) != 0)
+        std::abort();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (written <= 0)
+            std::abort();
+        done += static_cast<std::size_t>(written);
+    }
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        std::abort();
+    Reading reading;
+    ReadSettings(fd, reading.masks, reading.invert);
+    return reading;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const Reading reading = readBytes(input);
+
+    // Whatever was read, the program's own text for it reads back the same.
+    if (readBytes(SettingsText(reading.masks, reading.invert)) != reading)
+        std::abort();
+
+    // Blanks before the first number change nothing, so the same input shifted to straddle the
+    // end of the reader's first chunk must read the same. Skipping that many blanks is slow, so
+    // only every fourth input length is shifted.
+    if (size % 4 == 0) {
+        const std::size_t shift = SettingsReadChunk - 1 - size / 4 % 64;
+        if (readBytes(std::string(shift, ' ') + std::string(input)) != reading)
+            std::abort();
+    }
+    return 0;
+}

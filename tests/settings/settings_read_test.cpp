@@ -1,0 +1,252 @@
+#include "settings_file.h"
+#include "settings_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+// A table no read produces as a whole, so a load that leaves it alone is seen to do so.
+constexpr SegmentMaskTable Untouched{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+constexpr SegmentMaskTable NoMasks{};
+constexpr SegmentMaskTable OneToEight{1, 2, 3, 4, 5, 6, 7, 8};
+
+const std::string DefaultLine = "  16  64   1   8   2  32 128   4\r\n";
+
+struct LayoutRow {
+    const char* name;
+    std::string content;
+    SegmentMaskTable masks;
+    bool invert;
+};
+
+class LoadSettingsTest : public SettingsFolder {
+protected:
+    // Invert starts opposite to the expected choice, so a load that forgets to set it shows.
+    void expectLoads(const LayoutRow& row) {
+        SCOPED_TRACE(row.name);
+        writeFile("seg.sav", row.content);
+        SegmentMaskTable masks = Untouched;
+        bool invert = !row.invert;
+        ASSERT_TRUE(LoadSettings(pathOf("seg.sav"), masks, invert));
+        EXPECT_EQ(masks, row.masks);
+        EXPECT_EQ(invert, row.invert);
+    }
+};
+
+TEST_F(LoadSettingsTest, DefaultFileInBothPolarities) {
+    const LayoutRow rows[] = {
+        {"Invert off",
+         "\x20\x20\x31\x36\x20\x20\x36\x34\x20\x20\x20\x31\x20\x20\x20\x38\x20\x20\x20\x32\x20\x20"
+         "\x33\x32\x20\x31\x32\x38\x20\x20\x20\x34\x0D\x0A\x46\x41\x4C\x53\x45\x0D\x0A",
+         DefaultSegmentMask, false},
+        {"Invert on", DefaultLine + "\x54\x52\x55\x45\x0D\x0A", DefaultSegmentMask, true},
+    };
+    for (const LayoutRow& row : rows)
+        expectLoads(row);
+}
+
+TEST_F(LoadSettingsTest, FieldFormsAndTheirLowEightBits) {
+    struct FieldRow {
+        std::string field;
+        int mask;
+    };
+    const FieldRow rows[] = {
+        {"16", 16},          {"+16", 16},
+        {"016", 16},         {"$10", 16},
+        {"x10", 16},         {"X10", 16},
+        {"0x10", 16},        {"0X10", 16},
+        {"0xab", 171},       {"$aB", 171},
+        {"$E1", 225},        {"0x12345678", 0x78},
+        {"-1", 255},         {"256", 0},
+        {"300", 44},         {"$1FF", 255},
+        {"-0", 0},           {"-255", 1},
+        {"2147483647", 255}, {"-2147483647", 1},
+        {"-2147483648", 0},  {"00000000000000000000002147483647", 255},
+        {"$FFFFFFFF", 255},  {"0x00000000000000000000000FFFFFF1", 241},
+    };
+    for (const FieldRow& row : rows) {
+        SegmentMaskTable masks = OneToEight;
+        masks[2] = static_cast<std::uint8_t>(row.mask);
+        expectLoads(
+            {row.field.c_str(), "1 2 " + row.field + " 4 5 6 7 8\r\nTRUE\r\n", masks, true});
+    }
+}
+
+// Each of these would give a mask other than 0 if any part of it were taken for a number, and the
+// fields around it load as usual.
+TEST_F(LoadSettingsTest, MalformedFieldsGiveZeroAndLoadingGoesOn) {
+    const char* const fields[] = {"-$10",       "+0x10",      "00x5",        "1.5",       "1,5",
+                                  "12a",        "$",          "-",           "+",         "x",
+                                  "0x",         "0X",         "--1",         "+-1",       "$-1",
+                                  "0x+5",       "0x1G",       "16\x80",      "\xC0\x31",  "\x7F",
+                                  "2147483649", "$100000001", "-2147483649", "9999999999"};
+    for (const std::string field : fields) {
+        SegmentMaskTable masks = OneToEight;
+        masks[2] = 0;
+        expectLoads({field.c_str(), "1 2 " + field + " 4 5 6 7 8\r\nTRUE\r\n", masks, true});
+    }
+}
+
+TEST_F(LoadSettingsTest, FieldsBlanksAndTheEndOfData) {
+    const LayoutRow rows[] = {
+        {"empty file", "", NoMasks, false},
+        {"0x1A first", "\x1A" + DefaultLine + "TRUE\r\n", NoMasks, false},
+        {"0x1A after the fifth number",
+         "  16  64   1   8   2\x1A  32 128   4\r\nTRUE\r\n",
+         {16, 64, 1, 8, 2, 0, 0, 0},
+         false},
+        {"0x1A ends a field",
+         "16\x1A"
+         "64",
+         {16, 0, 0, 0, 0, 0, 0, 0},
+         false},
+        {"0x1A before the Invert line", "1 2 3 4 5 6 7 8 junk\x1A\r\nTRUE\r\n", OneToEight, false},
+        {"0x1A inside the Invert word", DefaultLine + "T\x1A", DefaultSegmentMask, true},
+        {"32 zeros then 5",
+         std::string(32, '0') + "5 2 3 4 5 6 7 8\r\nT",
+         {0, 5, 2, 3, 4, 5, 6, 7},
+         true},
+        {"long malformed run",
+         std::string(40, 'a') + " 2 3 4 5 6 7\r\nT",
+         {0, 0, 2, 3, 4, 5, 6, 7},
+         true},
+        {"tabs and runs of spaces", "16\t64 \t  1\t\t8     2 32\t128 4\r\nt\r\n",
+         DefaultSegmentMask, true},
+        {"four numbers on each of two lines", "16 64 1 8\r\n2 32 128 4\r\nTRUE\r\n",
+         DefaultSegmentMask, true},
+        {"DEL is no blank", "\x7F 16 64 1 8 2 32 128 4\r\nT", {0, 16, 64, 1, 8, 2, 32, 128}, true},
+        {"NUL and control bytes between numbers", "16\0 64\x02 1\x1B 8\x7 2\x10 32\x1F 128 4\rT"s,
+         DefaultSegmentMask, true},
+        {"more than eight numbers", "1 2 3 4 5 6 7 8 9 10\r\nTRUE\r\n", OneToEight, true},
+        {"fewer numbers than eight", "1 2 3\r\nTRUE\r\n", {1, 2, 3, 0, 0, 0, 0, 0}, false},
+        {"the eighth number ends the data", "1 2 3 4 5 6 7 8", OneToEight, false},
+    };
+    for (const LayoutRow& row : rows)
+        expectLoads(row);
+}
+
+TEST_F(LoadSettingsTest, LineEndsAndTheInvertWord) {
+    const LayoutRow rows[] = {
+        {"capital T", DefaultLine + "TRUE\r\n", DefaultSegmentMask, true},
+        {"small t", DefaultLine + "true\r\n", DefaultSegmentMask, true},
+        {"only the first character counts", DefaultLine + "Tomato", DefaultSegmentMask, true},
+        {"FALSE", DefaultLine + "FALSE\r\n", DefaultSegmentMask, false},
+        {"leading space", DefaultLine + " TRUE\r\n", DefaultSegmentMask, false},
+        {"non-Latin first byte", DefaultLine + "\xD4RUE\r\n", DefaultSegmentMask, false},
+        {"empty line before the word", DefaultLine + "\r\nTRUE\r\n", DefaultSegmentMask, false},
+        {"no line after the numbers", DefaultLine, DefaultSegmentMask, false},
+        {"no line end after the word", DefaultLine + "TRUE", DefaultSegmentMask, true},
+        {"CR alone ends a line", "1 2 3 4 5 6 7 8\rT", OneToEight, true},
+        {"CR CR leaves an empty word", "1 2 3 4 5 6 7 8\r\rT", OneToEight, false},
+        {"an LF after the line end starts the word", "1 2 3 4 5 6 7 8\r\n\nT", OneToEight, false},
+        {"LF-only lines", "1 2 3 4 5 6 7 8\nTRUE\n", OneToEight, false},
+        {"LF between numbers", "1\n2\n3\n4\n5\n6\n7\n8\r\nTRUE\r\n", OneToEight, true},
+        {"text after the eighth number", "1 2 3 4 5 6 7 8 TRUE\r\nFALSE\r\n", OneToEight, false},
+    };
+    for (const LayoutRow& row : rows)
+        expectLoads(row);
+}
+
+// The reader takes the file in chunks; fields, line ends and long lines that straddle a chunk's
+// end must read as they would anywhere else.
+TEST_F(LoadSettingsTest, ChunkBoundariesChangeNothing) {
+    const std::size_t chunk = SettingsReadChunk;
+    const std::string numbers = "16 64 1 8 2 32 128 4";
+    std::vector<LayoutRow> rows;
+    for (std::size_t before : {1, 2, 3, 4, 5, 33})
+        rows.push_back({"field across the boundary",
+                        std::string(chunk - before, ' ') + DefaultLine + "TRUE\r\n",
+                        DefaultSegmentMask, true});
+    for (std::size_t cr : {chunk - 1, chunk, 2 * chunk - 1})
+        rows.push_back({"CR LF across the boundary",
+                        numbers + std::string(cr - numbers.size(), ' ') + "\r\nt",
+                        DefaultSegmentMask, true});
+    rows.push_back({"line of several chunks",
+                    numbers + " " + std::string(3 * chunk + 7, 'x') + "\r\nT", DefaultSegmentMask,
+                    true});
+    rows.push_back({"0x1A deep in a long line",
+                    numbers + " " + std::string(2 * chunk, 'x') + "\x1A\r\nT", DefaultSegmentMask,
+                    false});
+    rows.push_back({"blanks of several chunks", std::string(3 * chunk, '\n') + numbers + "\rT",
+                    DefaultSegmentMask, true});
+    for (const LayoutRow& row : rows)
+        expectLoads(row);
+}
+
+TEST_F(LoadSettingsTest, ReadingStopsAtTheFirstCharacterOfTheInvertWord) {
+    const std::string content = DefaultLine + "TRUE\r\n" + std::string(4 * SettingsReadChunk, 'x');
+    writeFile("seg.sav", content);
+    const int fd = ::open(pathOf("seg.sav").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    SegmentMaskTable masks = Untouched;
+    bool invert = false;
+    ReadSettings(fd, masks, invert);
+    EXPECT_LE(::lseek(fd, 0, SEEK_CUR), static_cast<off_t>(SettingsReadChunk));
+    ::close(fd);
+    EXPECT_EQ(masks, DefaultSegmentMask);
+    EXPECT_TRUE(invert);
+}
+
+TEST_F(LoadSettingsTest, ReadErrorIsTheEndOfData) {
+    const int fd = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    SegmentMaskTable masks = Untouched;
+    bool invert = true;
+    ReadSettings(fd, masks, invert);
+    ::close(fd);
+    EXPECT_EQ(masks, NoMasks);
+    EXPECT_FALSE(invert);
+}
+
+TEST_F(LoadSettingsTest, PathsThatNameNoReadableFileLoadFalseAndTouchNothing) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Row rows[] = {
+        {"missing file", [](const auto&) {}},
+        {"folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"FIFO without a writer",
+         [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }},
+        {"link to a folder",
+         [this](const auto& path) { std::filesystem::create_directory_symlink(folder(), path); }},
+        {"dangling link",
+         [](const auto& path) { std::filesystem::create_symlink("nowhere.sav", path); }},
+        {"link to a device",
+         [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::filesystem::path path = pathOf(std::string(row.name) + ".sav");
+        row.make(path);
+        SegmentMaskTable masks = Untouched;
+        bool invert = true;
+        EXPECT_FALSE(LoadSettings(path, masks, invert));
+        EXPECT_EQ(masks, Untouched);
+        EXPECT_TRUE(invert);
+    }
+}
+
+TEST_F(LoadSettingsTest, LinkToAFileLoadsThatFile) {
+    writeFile("real.sav", DefaultLine + "TRUE\r\n");
+    std::filesystem::create_symlink("real.sav", pathOf("seg.sav"));
+    SegmentMaskTable masks = Untouched;
+    bool invert = false;
+    EXPECT_TRUE(LoadSettings(pathOf("seg.sav"), masks, invert));
+    EXPECT_EQ(masks, DefaultSegmentMask);
+    EXPECT_TRUE(invert);
+}
+
+} // namespace
