@@ -1,2 +1,13 @@
-set(SEGMENTOR_CONTROL_SOURCES)
-set(SEGMENTOR_CONTROL_RESOURCES)
+# The window's controls and the pictures built into the program.
+set(SEGMENTOR_CONTROL_SOURCES
+    message_box.cpp message_box.h
+    picture_control.cpp picture_control.h
+    radio_group.cpp radio_group.h
+    readout_label.cpp readout_label.h
+    shape_control.cpp shape_control.h
+)
+# Drawn by tools/make_resources.py and read at ":/resources/<name>".
+set(SEGMENTOR_CONTROL_RESOURCES
+    resources/mainicon.ico
+    resources/picture.bmp
+)

@@ -55,8 +55,10 @@ constexpr QRect SettPlace{260, 15, 66, 181};
 
 const char* const PictureHint = "https://segmentor.example.org";
 
+// DejaVu Sans stands in for the design's small sans-serif faces: at 11 pixels its text height is
+// the 13 pixels the layout was drawn around.
 QFont designFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

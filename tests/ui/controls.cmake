@@ -1,1 +1,6 @@
-
+segmentor_add_widget_test(shape_control_test shape_control_test.cpp)
+segmentor_add_widget_test(readout_label_test readout_label_test.cpp)
+segmentor_add_widget_test(picture_control_test picture_control_test.cpp)
+segmentor_add_widget_test(radio_group_test radio_group_test.cpp)
+segmentor_add_widget_test(message_box_test message_box_test.cpp)
+segmentor_add_widget_test(resources_test resources_test.cpp)

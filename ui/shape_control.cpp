@@ -1,0 +1,34 @@
+#include "shape_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ShapeControl::setBrushColor(const QColor& color) {
+    if (color == brush)
+        return;
+    brush = color;
+    update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), brush);
+}
+
+void ShapeControl::mousePressEvent(QMouseEvent* event) {
+    // Side buttons are swallowed too, so that no press on a segment reaches the window.
+    const Qt::MouseButton button = event->button();
+    if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton)
+        emit mouseDown(button);
+}
+
+void ShapeControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click arrives as this event alone and counts as a press.
+    mousePressEvent(event);
+}

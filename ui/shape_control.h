@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A rectangle with a one-pixel black outline and a solid fill, one segment of the digit. It reports
+// each press of the left, right or middle button the moment the button goes down.
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeControl(QWidget* parent = nullptr);
+
+    QColor brushColor() const { return brush; }
+    void setBrushColor(const QColor& color);
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QColor brush = Qt::black;
+};
