@@ -40,3 +40,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+bool Application::event(QEvent* event) {
+    if (event->type() == QEvent::Quit) {
+        exit(0);
+        return true;
+    }
+    return QApplication::event(event);
+}
