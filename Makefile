@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX      ?= $(HOME)/.local
 
-.PHONY: all deps build run test unit-asan fuzz fuzz-smoke bench install clean
+.PHONY: all deps build run test unit-asan fuzz bench install clean
 
 all: build
 

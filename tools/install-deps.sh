@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb openbox xdotool wmctrl x11-utils imagemagick
     fonts-liberation2 fonts-dejavu-core
-    hyperfine time desktop-file-utils
+    hyperfine time desktop-file-utils libxcb-damage0-dev
 )
 missing=()
 for p in "${packages[@]}"; do

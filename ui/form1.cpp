@@ -106,6 +106,8 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     client = new QWidget;
     client->setBackgroundRole(QPalette::Window);
     client->setAutoFillBackground(true);
+    // The client grows and shrinks with the port-bit group; only what that uncovers needs painting.
+    client->setAttribute(Qt::WA_StaticContents);
 
     const auto makeShape = [&](Segment i) {
         auto* shape = new ShapeControl(client);
