@@ -382,6 +382,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.get()); // the window itself, no control
         QTest::keyClick(form.get(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->CheckBox9);
+
+        press(6, Qt::RightButton); // g now on Q0
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Sett->item(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // wraps to Q7
+        QCOMPARE(Model.SegmentMask[6], 128);
+        QCOMPARE(QApplication::focusWidget(), form.get());
+        QTest::keyClick(form.get(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->CheckBox9);
     }
 
     void closingSavesTheWiringAndInvert() {
