@@ -65,11 +65,15 @@ QFont designFont(int pixels, bool bold) {
     return font;
 }
 
+int windowFontPixels(double dpi) {
+    return static_cast<int>(std::lround(DesignFontPixels * dpi / DesignDpi));
+}
+
 // On a screen of another logical resolution the window font grows with it, and every control
 // grows with the font's text height; at 96 pixels per inch nothing scales, whichever face stands
 // in for the design font.
 double layoutScale(double dpi) {
-    const int pixels = static_cast<int>(std::lround(DesignFontPixels * dpi / DesignDpi));
+    const int pixels = windowFontPixels(dpi);
     if (pixels == DesignFontPixels)
         return 1.0;
     const int designHeight = QFontMetrics(designFont(DesignFontPixels, false)).height();
@@ -101,7 +105,7 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
 
     const double dpi = screen() ? screen()->logicalDotsPerInchY() : DesignDpi;
     const double scale = layoutScale(dpi);
-    setFont(designFont(static_cast<int>(std::lround(DesignFontPixels * dpi / DesignDpi)), false));
+    setFont(designFont(windowFontPixels(dpi), false));
 
     client = new QWidget;
     client->setBackgroundRole(QPalette::Window);
