@@ -44,8 +44,12 @@ class RepaintTest : public QObject {
         QTest::mouseRelease(form->segmentShape(i), button, {}, QPoint(5, 5));
     }
 
-    // Lets every pending update request be delivered, and anything it may set off.
-    static void settle() { QTest::qWait(50); }
+    // Lets every pending update request be delivered, and anything it may set off. The last pass
+    // runs after the wait, when the update timer is due even if the machine kept the test waiting.
+    static void settle() {
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+    }
 
     void countPaints() {
         paints.clear();
