@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <exception>
+
 // The application title: the executable's file name without its folder and without everything from
 // its first full stop on, with every character after the first in lower case.
 QString ApplicationTitle(const QString& executablePath);
@@ -13,6 +15,17 @@ QString ErrorBoxText(const QString& message);
 
 // Shows an error that escaped an event handler; the program carries on afterwards.
 void ShowErrorBox(const QString& message);
+
+// Runs an event handler; an exception that escapes it is shown in the error box, not rethrown.
+template <typename Handler> void RunShowingErrors(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowErrorBox(QString());
+    }
+}
 
 // The application object. It takes its title from the executable's name, carries the program's
 // icon, and catches any exception that escapes an event handler so that it is shown, not fatal.

@@ -165,11 +165,7 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     resize(OuterSize);
 
     // An error in the creation handler is shown, and the window still opens.
-    try {
-        FormCreate();
-    } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromLocal8Bit(error.what()));
-    }
+    RunShowingErrors([this] { FormCreate(); });
 }
 
 ShapeControl* TForm1::segmentShape(Segment i) const {
