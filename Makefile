@@ -12,7 +12,7 @@ PREFIX      ?= $(HOME)/.local
 all: build
 
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh build test bench
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and benchmarking need, and only those missing.
+# Installs the Debian packages of the named groups (tools/deps/GROUP.txt, one package a line, '#'
+# starts a comment), and only those missing. Groups: build (compiler, CMake, Qt, the window's
+# fonts), test, bench, deb. Without arguments it installs the build group.
 set -euo pipefail
-packages=(
-    cmake make g++ pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    xvfb openbox xdotool wmctrl x11-utils imagemagick
-    fonts-liberation2 fonts-dejavu-core
-    hyperfine time desktop-file-utils libxcb-damage0-dev
-)
+here="$(cd "$(dirname "$0")" && pwd)"
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(build)
+packages=()
+for group in "${groups[@]}"; do
+    list="$here/deps/$group.txt"
+    [ -f "$list" ] || { echo "install-deps: no package group '$group'" >&2; exit 2; }
+    while read -r p _; do
+        [ -n "$p" ] && packages+=("$p")
+    done < <(sed 's/#.*//' "$list")
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -18,5 +22,6 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 echo "Installing: ${missing[*]}"
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+# Another install may hold dpkg's lock for a while; wait for it rather than fail.
+$sudo apt-get -o DPkg::Lock::Timeout=600 update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y "${missing[@]}"
