@@ -43,7 +43,8 @@ SegmentMaskTable discoverWiring(std::istream& answers, bool answersFromTerminal,
     for (int k = 0; k < 8; ++k) {
         std::optional<SegmentSet> seen;
         while (!seen) {
-            prompts << question(k, invert) << std::flush;
+            // No one types a line end after the question when the answers come from elsewhere.
+            prompts << question(k, invert) << (answersFromTerminal ? "" : "\n") << std::flush;
             std::string line;
             if (!std::getline(answers, line))
                 throw UsageError("the answers ended before Q" + std::to_string(k) +

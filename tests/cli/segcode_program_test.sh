@@ -91,6 +91,40 @@ if [ -w /dev/full ]; then
         fail "full output device: stderr '$(cat "$scratch/stderr")'"
 fi
 
+# discover through a pipe: the questions on stderr, the wiring on stdout; an answer it cannot read
+# or answers that end early stop it with status 2 and nothing on stdout.
+expect_output "discover through a pipe" "order:cehdafbg" sh -c \
+    "printf '%s\\n' c e h d a f b g | '$segcode' discover --format order 2>/dev/null"
+questions=$(printf '%s\n' c e h d a f b g | "$segcode" discover --format order 2>&1 >/dev/null |
+    grep -c '^Q[0-7]: put ') || true
+[ "$questions" -eq 8 ] || fail "discover asked $questions questions on stderr, expected 8"
+# expect_discover_fault ANSWERS MESSAGE: status 2, no output, MESSAGE as the last line on stderr.
+expect_discover_fault() {
+    status=0
+    actual=$(printf '%s' "$1" | "$segcode" discover 2>"$scratch/stderr") || status=$?
+    [ "$status" -eq 2 ] || fail "discover with answers '$1': status $status, expected 2"
+    [ -z "$actual" ] || fail "discover with answers '$1' printed '$actual'"
+    [ "$(tail -n 1 "$scratch/stderr")" = "$2" ] ||
+        fail "discover with answers '$1': last stderr line '$(tail -n 1 "$scratch/stderr")'"
+}
+expect_discover_fault "a
+b
+c
+" "segcode: the answers ended before Q3's; no wiring found"
+expect_discover_fault "a
+x
+" "segcode: 'x' for Q1 is not a segment; answer a to h, or - for none"
+expect_discover_fault "" "segcode: the answers ended before Q0's; no wiring found"
+
+# A settings file made by wiring --format sav is read back by segcode as the window reads it.
+"$segcode" wiring --wiring order:abcdefgh --invert --format sav >"$scratch/made.sav" ||
+    fail "wiring --format sav failed"
+expect_output "wiring from a made settings file" "order:abcdefgh" \
+    "$segcode" wiring --sav "$scratch/made.sav" --format order
+expect_output "Invert from a made settings file" "248. ,   0xF8
+0b11111000" "$segcode" encode abc --sav "$scratch/made.sav"
+rm -f "$scratch/made.sav"
+
 listing() {
     find "$scratch" -path "$scratch/stderr" -prune -o -print | sort | while read -r path; do
         if [ -f "$path" ] && [ ! -L "$path" ]; then
@@ -102,9 +136,10 @@ listing() {
 }
 before=$(listing)
 for args in "table" "table --format csv --dp" "encode abdeg --invert" "decode 0xDA" \
-    "decode 7 --sav $scratch/bin/segmentor.sav" "encode zz"; do
+    "decode 7 --sav $scratch/bin/segmentor.sav" "encode zz" "font" "text 12.5 --digits 8" \
+    "wiring --format sav" "discover --format sav"; do
     # shellcheck disable=SC2086
-    "$segcode" $args >/dev/null 2>&1 || true
+    "$segcode" $args </dev/null >/dev/null 2>&1 || true
 done
 [ "$(listing)" = "$before" ] || fail "a file appeared or changed"
 
