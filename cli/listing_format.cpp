@@ -2,6 +2,7 @@
 
 #include "digit_picture.h"
 #include "segment_codec.h"
+#include "spoken_list.h"
 #include "usage_error.h"
 
 #include <algorithm>
@@ -149,15 +150,14 @@ std::string pictureText(const CodeListing& listing) {
 } // namespace
 
 OutputFormat listingFormatNamed(std::string_view name) {
-    std::string known;
-    const std::size_t count = std::size(ListingFormatNames);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (ListingFormatNames[i].name == name)
-            return ListingFormatNames[i].format;
-        known += i == 0 ? "" : i + 1 == count ? " and " : ", ";
-        known += ListingFormatNames[i].name;
+    std::vector<std::string_view> known;
+    for (const ListingFormatName& entry : ListingFormatNames) {
+        if (entry.name == name)
+            return entry.format;
+        known.push_back(entry.name);
     }
-    throw UsageError("unknown format '" + std::string(name) + "'; the formats are " + known);
+    throw UsageError("unknown format '" + std::string(name) + "'; the formats are " +
+                     spokenList(known));
 }
 
 std::string listingFormatHelp() {
