@@ -125,7 +125,8 @@ and so is 1..2. In C the result is the array segment_text[N].
 )";
 
 constexpr std::string_view TextHelpEnd = R"(
-A character the font cannot draw is an error that names it.
+A character the font cannot draw is an error that names it. Put -- before a
+STRING that begins with -, as in 'segcode text -- -12'.
 
 The options --sav, --wiring, --invert, --no-invert, --flip and --mirror apply
 as for every command (see 'segcode --help').
