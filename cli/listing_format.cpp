@@ -6,16 +6,9 @@
 #include "usage_error.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 namespace {
-
-std::string hexText(std::uint8_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value));
-    return text;
-}
 
 std::string valueText(std::uint8_t value, OutputFormat format) {
     switch (format) {

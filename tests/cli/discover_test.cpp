@@ -6,7 +6,7 @@
 namespace {
 
 const char* const FirstQuestion =
-    "Q0: put 1. ,   0x01 (0b00000001) on the port. Which segment lights (a-h, or - for none)? ";
+    "Q0: put 0x01 (1, 0b00000001) on the port. Which segment lights (a-h, or - for none)?\n";
 
 std::string lastLine(const std::string& text) {
     const std::vector<std::string> lines = outputLines(text);
@@ -56,14 +56,14 @@ TEST(Discover, QuestionsGiveTheByteForTheBitOnStandardError) {
     const SegcodeRun plain = runSegcodeWith({"discover"}, "", "a\nb\nc\nd\ne\nf\ng\nh\n");
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(plain.err.rfind(FirstQuestion, 0), 0u) << plain.err;
-    EXPECT_NE(plain.err.find("Q7: put 128. ,   0x80 (0b10000000) on the port."), std::string::npos);
+    EXPECT_NE(plain.err.find("Q7: put 0x80 (128, 0b10000000) on the port."), std::string::npos);
     // The default format is the wiring command's table.
     EXPECT_EQ(outputLines(plain.out).at(1), "a        Q0            1");
 
     const SegcodeRun inverted =
         runSegcodeWith({"discover", "--invert"}, "", "a\nb\nc\nd\ne\nf\ng\nh\n");
     ASSERT_EQ(inverted.status, 0) << inverted.err;
-    EXPECT_EQ(inverted.err.rfind("Q0: put 254. ,   0xFE (0b11111110) on the port.", 0), 0u)
+    EXPECT_EQ(inverted.err.rfind("Q0: put 0xFE (254, 0b11111110) on the port.", 0), 0u)
         << inverted.err;
 }
 
@@ -108,7 +108,7 @@ TEST(Discover, TerminalAnswerThatCannotBeReadIsAskedAgain) {
     const int status = runSegcode({"discover", "--format", "order"}, "", {answers, true}, out, err);
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_EQ(out.str(), "order:abcdefgh\n");
-    const std::string q1 = "Q1: put 2. ,   0x02 (0b00000010) on the port.";
+    const std::string q1 = "Q1: put 0x02 (2, 0b00000010) on the port.";
     std::size_t asked = 0;
     for (std::size_t at = err.str().find(q1); at != std::string::npos;
          at = err.str().find(q1, at + 1))
