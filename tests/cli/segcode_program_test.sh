@@ -125,6 +125,40 @@ expect_output "Invert from a made settings file" "248. ,   0xF8
 0b11111000" "$segcode" encode abc --sav "$scratch/made.sav"
 rm -f "$scratch/made.sav"
 
+# The C arrays compile without a warning and hold the bytes the hex format lists, so no glyph's
+# comment (a quote, a backslash, a slash or a star) breaks the source.
+c_bytes() {
+    name=$1
+    shift
+    "$segcode" "$@" --format c >"$scratch/listing.h"
+    cat >"$scratch/main.c" <<EOF
+#include <stdio.h>
+#include "listing.h"
+int main(void) {
+    size_t i;
+    for (i = 0; i < sizeof $name; ++i)
+        printf("0x%02X\\n", (unsigned)${name}[i]);
+    return 0;
+}
+EOF
+    cc -std=c99 -Wall -Wextra -Werror -pedantic -o "$scratch/main" "$scratch/main.c" >&2 &&
+        "$scratch/main"
+    status=$?
+    rm -f "$scratch/listing.h" "$scratch/main.c" "$scratch/main"
+    return $status
+}
+# expect_c_array NAME ARGS...: the array NAME that segcode ARGS prints compiles to the hex bytes.
+expect_c_array() {
+    name=$1
+    shift
+    compiled=$(c_bytes "$name" "$@") || fail "the C array of '$*' does not compile"
+    [ "$compiled" = "$("$segcode" "$@" --format hex | sed 's/.* //')" ] ||
+        fail "the C array of '$*' holds other bytes"
+}
+expect_c_array segment_codes table --dp
+expect_c_array segment_font font --invert
+expect_c_array segment_text text '12.5-/"\a' --digits=12 --flip
+
 listing() {
     find "$scratch" -path "$scratch/stderr" -prune -o -print | sort | while read -r path; do
         if [ -f "$path" ] && [ ! -L "$path" ]; then
