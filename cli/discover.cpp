@@ -29,8 +29,9 @@ std::optional<SegmentSet> answeredSegment(std::string_view answer) {
 }
 
 std::string question(int k, bool invert) {
-    const auto bit = static_cast<std::uint8_t>(1u << k);
-    const auto code = static_cast<std::uint8_t>(invert ? ~bit : bit);
+    SegmentModel port;
+    port.PortByte = static_cast<std::uint8_t>(1u << k);
+    const std::uint8_t code = OutputCode(port, invert);
     return "Q" + std::to_string(k) + ": put " + hexText(code) + " (" + std::to_string(code) + ", " +
            binaryText(code) + ") on the port. Which segment lights (a-h, or - for none)?";
 }
