@@ -22,7 +22,6 @@ chmod 755 "$WORK_DIR"
 
 cleanup() {
     x_session_stop
-    chmod -R u+w "$WORK_DIR"
     rm -rf "$WORK_DIR"
 }
 trap cleanup EXIT
@@ -177,8 +176,12 @@ main() {
     step "starting Xvfb and openbox"
     x_session_start "$WORK_DIR/session" || fail "no X session"
     replaced_while_open
-    rewritten_in_place
-    config_folder_for_a_locked_copy
+    if ((EUID == 0)); then
+        rewritten_in_place
+        config_folder_for_a_locked_copy
+    else
+        echo "-- the runs as nobody are skipped: only root can start a program as another user"
+    fi
     echo "PASS"
 }
 
