@@ -2,6 +2,7 @@
 
 #include "message_box.h"
 #include "settings_file.h"
+#include "termination_signals.h"
 
 #include <QIcon>
 
@@ -26,6 +27,10 @@ void ShowErrorBox(const QString& message) {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle(QString::fromStdString(ExecutablePath())));
     setWindowIcon(QIcon(QStringLiteral(":/resources/mainicon.ico")));
+    // A signal to end is taken as the end of the session, which the exit code does not tell apart
+    // from a close.
+    connect(new TerminationSignals(this), &TerminationSignals::received, this,
+            [] { QCoreApplication::exit(0); });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
