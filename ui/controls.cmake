@@ -4,10 +4,11 @@ set(SEGMENTOR_CONTROL_SOURCES
     picture_control.cpp picture_control.h
     radio_group.cpp radio_group.h
     readout_label.cpp readout_label.h
+    resource_image.cpp resource_image.h
     shape_control.cpp shape_control.h
 )
 # Drawn by tools/make_resources.py and read at ":/resources/<name>".
 set(SEGMENTOR_CONTROL_RESOURCES
-    resources/mainicon.ico
+    resources/mainicon.png
     resources/picture.bmp
 )

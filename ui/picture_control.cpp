@@ -1,5 +1,7 @@
 #include "picture_control.h"
 
+#include "resource_image.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,7 +29,7 @@ QImage withTransparentColour(const QImage& picture) {
 } // namespace
 
 PictureControl::PictureControl(QWidget* parent)
-    : QWidget(parent), image(QStringLiteral(":/resources/picture.bmp")),
+    : QWidget(parent), image(ResourceImage(QStringLiteral(":/resources/picture.bmp"), "bmp")),
       shown(withTransparentColour(image)) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);

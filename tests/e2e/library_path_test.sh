@@ -87,7 +87,7 @@ wait_for() {
     done
 }
 
-# The window program reaches its event loop: it is still running a moment after start, and a
+# The window program reaches its event loop, having loaded no image plug-in for its icon: it is still running a moment after start, and a
 # SIGTERM, which the event loop handles, ends it with status 0. A program whose loader had taken
 # the bogus library would have stopped at once with status 127.
 for segmentor in "$BUILD/segmentor" "$prefix/bin/segmentor"; do
@@ -107,6 +107,9 @@ for segmentor in "$BUILD/segmentor" "$prefix/bin/segmentor"; do
         continue
     fi
     grep -q "$bogus" "/proc/$APP_PID/maps" && fail "$segmentor mapped a file from $bogus"
+    # The icon is a PNG, which Qt reads itself: no image plug-in, and no decoder behind one.
+    plugins=$(grep -oE '[^ ]*(/imageformats/|libjpeg|libgif)[^ ]*' "/proc/$APP_PID/maps" | sort -u || true)
+    [[ -z $plugins ]] || fail "$segmentor loaded image plug-ins or decoders:" $plugins
     kill -TERM "$APP_PID"
     status=0
     wait "$APP_PID" || status=$?
