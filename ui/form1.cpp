@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "application.h"
+#include "check_box.h"
 #include "message_box.h"
 #include "picture_control.h"
 #include "radio_group.h"
@@ -9,7 +10,6 @@
 #include "shape_control.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QScreen>
@@ -136,7 +136,7 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     Image1->setGeometry(scaled(Image1Place, scale));
     Image1->setHint(QString::fromLatin1(PictureHint));
 
-    CheckBox9 = new QCheckBox(QStringLiteral("Invert"), client);
+    CheckBox9 = new CheckBox(QStringLiteral("Invert"), client);
     CheckBox9->setGeometry(scaled(CheckBox9Place, scale));
 
     Sett = new RadioGroup(QStringLiteral("Settings"),
