@@ -1,11 +1,11 @@
 #include "application.h"
+#include "check_box.h"
 #include "form1.h"
 #include "picture_control.h"
 #include "radio_group.h"
 #include "readout_label.h"
 #include "shape_control.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QRadioButton>

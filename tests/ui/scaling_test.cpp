@@ -1,10 +1,10 @@
+#include "check_box.h"
 #include "form1.h"
 #include "picture_control.h"
 #include "radio_group.h"
 #include "readout_label.h"
 #include "shape_control.h"
 
-#include <QCheckBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
