@@ -1,5 +1,6 @@
 #include "picture_control.h"
 
+#include "accessible_controls.h"
 #include "resource_image.h"
 
 #include <QEnterEvent>
@@ -36,6 +37,7 @@ PictureControl::PictureControl(QWidget* parent)
     hintTimer.setSingleShot(true);
     hintTimer.setInterval(hintPauseMs);
     connect(&hintTimer, &QTimer::timeout, this, &PictureControl::showHint);
+    InstallAccessibleControls();
 }
 
 void PictureControl::setHint(const QString& hint) {
