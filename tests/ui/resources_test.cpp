@@ -1,3 +1,5 @@
+#include "resource_image.h"
+
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -26,6 +28,8 @@ class ResourcesTest : public QObject {
 private slots:
     void pictureIsAnUncompressedTrueColourBitmap();
     void iconIsA16ColourImageWithMask();
+    void readsByTheFormatNamed_data();
+    void readsByTheFormatNamed();
 };
 
 void ResourcesTest::pictureIsAnUncompressedTrueColourBitmap() {
@@ -72,6 +76,32 @@ void ResourcesTest::iconIsA16ColourImageWithMask() {
     QCOMPARE(icon.pixelColor(16, 16).alpha(), 255);
     QCOMPARE(icon.pixelColor(0, 16), QColor(0x80, 0x80, 0x80)); // the grey rim
     QVERIFY(!QIcon(QStringLiteral(":/resources/mainicon.png")).isNull());
+}
+
+// ResourceImage never guesses: the named format's reader alone reads the file, so a picture read
+// under another format's name comes out empty rather than through a plug-in.
+void ResourcesTest::readsByTheFormatNamed_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the picture") << ":/resources/picture.bmp" << QByteArray("bmp")
+                                 << QSize(107, 101);
+    QTest::newRow("the icon") << ":/resources/mainicon.png" << QByteArray("png") << QSize(32, 32);
+    QTest::newRow("the icon named as a bitmap")
+        << ":/resources/mainicon.png" << QByteArray("bmp") << QSize(0, 0);
+    QTest::newRow("the picture named as a PNG")
+        << ":/resources/picture.bmp" << QByteArray("png") << QSize(0, 0);
+}
+
+void ResourcesTest::readsByTheFormatNamed() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    const QImage image = ResourceImage(path, format.constData());
+    QCOMPARE(image.size(), size);
+    if (!size.isEmpty())
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                 QImage(path).convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(ResourcesTest)
