@@ -20,9 +20,10 @@ mapfile -t commands < <(awk '/^Commands:/ { inside = 1; next } inside && NF == 0
     inside { print $1 }' <<<"$overview")
 ((${#commands[@]} > 0)) || fail "found no commands in segcode --help"
 
-# The options of a help text: those that begin an indented line, as in "  -h, --help  ...".
+# The options of a help text: those that begin an indented line, as in "  -h, --help  ..." or
+# "  --wiring MASKS  ...".
 options_in() {
-    grep -E '^ +-' | sed -E 's/^ +//; s/ {2,}.*//; s/ [A-Z]+$//' | tr ',' '\n' | tr -d ' '
+    sed -nE 's/^ +((-[a-zA-Z], )?--?[a-zA-Z][a-zA-Z-]*).*/\1/p' | sed 's/, /\n/'
 }
 mapfile -t options < <(options_in <<<"$overview")
 ((${#options[@]} > 0)) || fail "found no options in segcode --help"
