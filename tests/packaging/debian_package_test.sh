@@ -108,13 +108,23 @@ status=$?
 echo "lintian:"$'\n'"$report"
 ((status == 0)) || fail "lintian reports errors or warnings"
 
-# The unpacked programs run. HOME is a scratch folder, so no settings file is found.
+# The unpacked programs run. HOME is a scratch folder, so at first no settings file is found.
 export HOME=$WORK/home XDG_CONFIG_HOME=
 mkdir -p "$HOME"
 version=$("$ROOT/usr/bin/segcode" --version 2>&1)
 [[ $version == "segcode $(field Version)" ]] || fail "segcode --version printed '$version'"
 encoded=$("$ROOT/usr/bin/segcode" encode abdeg 2>&1)
 [[ $encoded == $'218. ,   0xDA\n0b11011010' ]] || fail "segcode encode abdeg printed '$encoded'"
+# The packaged programs keep the wiring in the configuration folder only: a file beside them is
+# never read, even in a folder they may write. Here the folder's file wires a to Q0 with Invert
+# on, so a lights as 0x01 and reads 0xFE; the file beside would give 0x80.
+mkdir -p "$HOME/.config/segmentor"
+printf '%s\r\n%s\r\n' "   1   2   4   8  16  32  64 128" TRUE >"$HOME/.config/segmentor/segmentor.sav"
+printf '%s\r\n%s\r\n' " 128 128 128 128 128 128 128 128" FALSE >"$ROOT/usr/bin/segmentor.sav"
+touch -d "2001-01-01 00:00" "$ROOT/usr/bin/segmentor.sav"
+encoded=$("$ROOT/usr/bin/segcode" encode a 2>&1)
+[[ $encoded == $'254. ,   0xFE\n0b11111110' ]] ||
+    fail "segcode encode a printed '$encoded', not the byte of ~/.config/segmentor/segmentor.sav"
 # The window program starts and keeps running until it is stopped.
 QT_QPA_PLATFORM=offscreen timeout 3 "$ROOT/usr/bin/segmentor" >"$WORK/segmentor.log" 2>&1
 status=$?
