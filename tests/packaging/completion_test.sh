@@ -37,6 +37,7 @@ readonly CASES=(
     "segcode help table |"
     "segcode decode 0x|"
     "segcode -- t|table"
+    "segcode encode -- --sav |"
 )
 
 # Completes LINE in the current shell and prints the completions, sorted, on one line.
