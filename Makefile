@@ -23,9 +23,11 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/segmentor
 
-# The model and settings tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, the widget tests and the
+# end-to-end session included; leaks known to come from the system's libraries are listed in
+# tools/sanitize/lsan-suppressions.txt. The benchmark programs are left out: nothing runs them here.
 unit-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSEGMENTOR_UI=OFF -DSEGMENTOR_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSEGMENTOR_SANITIZE=ON -DSEGMENTOR_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
