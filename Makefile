@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX      ?= $(HOME)/.local
 
-.PHONY: all deps build run test unit-asan fuzz bench install clean
+.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench install clean
 
 all: build
 
@@ -35,13 +35,18 @@ $(FUZZ_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DSEGMENTOR_UI=OFF -DSEGMENTOR_FUZZ=ON
 
-# A short run of the settings fuzzer over its seed corpus; `make fuzz FUZZ_SECONDS=600` runs longer.
+FUZZERS := load_settings_fuzzer segcode_parsers_fuzzer
+
+# A short run of each fuzzer over its seeds (fuzz/seeds/NAME) and its working corpus, which stays
+# in $(FUZZ_BUILD)/corpus/NAME; `make fuzz FUZZ_SECONDS=600` runs longer.
 fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target load_settings_fuzzer
-	mkdir -p $(FUZZ_BUILD)/corpus
-	./$(FUZZ_BUILD)/fuzz/load_settings_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/ \
-	    $(FUZZ_BUILD)/corpus fuzz/seeds
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	bash tools/fuzz.sh run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Adds the working corpus's inputs that reach code the seeds do not to the seeds, with names.
+fuzz-merge: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	bash tools/fuzz.sh merge $(FUZZ_BUILD)
 
 test: build unit-asan fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
