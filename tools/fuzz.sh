@@ -26,8 +26,8 @@ holds() {
 }
 
 # A file name from the input's first bytes and its notable features, e.g.
-# "found-16_64_1_8_2_32_128_4_TRUE-lf-ctrl-z": letters, digits, '+' and '-' are kept, any run of other bytes
-# becomes one '_'.
+# "found-16_64_1_8_2_32_128_4_TRUE-lf-ctrl-z": letters, digits, '+' and '-' are kept, any run of
+# other bytes becomes one '_'.
 describe() {
     local file=$1 slug features=()
     slug=$(head -c 64 "$file" | LC_ALL=C tr -c 'A-Za-z0-9+-' '_' | tr -s '_')
@@ -66,8 +66,12 @@ merge() {
         cp "$seeds/$name"/* "$scratch/"
         # libFuzzer keeps the first folder's files and adds only inputs that reach code they do not;
         # without counters, running the same code more often is nothing new.
-        "$build/fuzz/$fuzzer" -merge=1 -use_counters=0 "$scratch" "$build/corpus/$name" 2>"$scratch.log" ||
-            { cat "$scratch.log" >&2; rm -rf "$scratch" "$scratch.log"; return 1; }
+        if ! "$build/fuzz/$fuzzer" -merge=1 -use_counters=0 "$scratch" "$build/corpus/$name" \
+            2>"$scratch.log"; then
+            cat "$scratch.log" >&2
+            rm -rf "$scratch" "$scratch.log"
+            return 1
+        fi
         for file in "$scratch"/*; do
             base=$(basename "$file")
             [[ -e $seeds/$name/$base ]] && continue
