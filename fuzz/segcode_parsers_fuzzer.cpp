@@ -109,10 +109,10 @@ void checkSegmentLetters(std::string_view input) {
             "segment letters do not light one segment each", input);
     require(parseSegmentLetters(segmentLetters(*segments)) == *segments,
             "segment letters printed back read differently", input);
-    std::string upper(input);
-    for (char& letter : upper)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    require(parseSegmentLetters(upper) == *segments, "upper-case letters read differently", input);
+    for (auto change : {::toupper, ::tolower}) {
+        require(parseSegmentLetters(inCase(input, change)) == *segments,
+                "segment letters read differently in another case", input);
+    }
 }
 
 void checkCommandLine(std::string_view input) {
