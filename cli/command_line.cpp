@@ -1,9 +1,9 @@
 #include "command_line.h"
 
+#include "number_grammar.h"
 #include "usage_error.h"
 
 #include <array>
-#include <cctype>
 
 namespace {
 
@@ -57,32 +57,6 @@ bool isOption(std::string_view arg) {
     return arg.size() > 1 && arg.front() == '-';
 }
 
-int digitValue(char ch, int base) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    int value = base;
-    if (std::isdigit(c))
-        value = c - '0';
-    else if (std::isxdigit(c))
-        value = std::tolower(c) - 'a' + 10;
-    return value < base ? value : -1;
-}
-
-std::optional<unsigned> numberIn(std::string_view digits, int base) {
-    if (digits.empty())
-        return std::nullopt;
-    unsigned value = 0;
-    for (char ch : digits) {
-        const int digit = digitValue(ch, base);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-        // Past a byte the value stops growing, so no run of digits can overflow it.
-        if (value > 255)
-            value = 256;
-    }
-    return value;
-}
-
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -94,11 +68,10 @@ std::string_view trimmed(std::string_view text) {
 std::optional<std::uint8_t> maskValue(std::string_view text) {
     if (text.size() == 2 && (text[0] == 'Q' || text[0] == 'q') && text[1] >= '0' && text[1] <= '7')
         return static_cast<std::uint8_t>(1u << (text[1] - '0'));
-    try {
-        return parseByteValue(text);
-    } catch (const UsageError&) {
+    const StrictByteReading byte = StrictByte(text);
+    if (byte.fault != ByteFault::None)
         return std::nullopt;
-    }
+    return byte.value;
 }
 
 // True when arg is the option name alone or followed by "=value".
@@ -166,23 +139,15 @@ void takeOperands(CommandLine& line, const std::vector<std::string>& operands) {
 } // namespace
 
 std::uint8_t parseByteValue(std::string_view text) {
-    std::optional<unsigned> value;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        value = numberIn(text.substr(2), 16);
-    else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B'))
-        value = numberIn(text.substr(2), 2);
-    else if (!text.empty() && text[0] == '$')
-        value = numberIn(text.substr(1), 16);
-    else
-        value = numberIn(text, 10);
-    if (!value) {
+    const StrictByteReading byte = StrictByte(text);
+    if (byte.fault == ByteFault::Malformed) {
         throw UsageError("'" + std::string(text) +
                          "' is not a byte; give it in decimal, in hexadecimal after 0x or $, or "
                          "in binary after 0b");
     }
-    if (*value > 255)
+    if (byte.fault == ByteFault::OutOfRange)
         throw UsageError("'" + std::string(text) + "' is out of range; a byte is 0 to 255");
-    return static_cast<std::uint8_t>(*value);
+    return byte.value;
 }
 
 SegmentMaskTable parseWiring(std::string_view text) {

@@ -1,11 +1,11 @@
 #include "segcode_app.h"
-#include "settings_file.h"
+#include "settings_path.h"
 
 #include <iostream>
 
 int main(int argc, char* argv[]) {
     const int status = runSegcode(std::vector<std::string>(argv + 1, argv + argc),
-                                  besideSettingsPathFor(ExecutablePath()), std::cout, std::cerr);
+                                  WindowSettingsPathBeside(ExecutablePath()), std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "segcode: cannot write the output\n";

@@ -34,8 +34,10 @@ Options for every command:
   -h, --help       show this help and exit
   --version        show the version and exit
 
-Without --sav or --wiring the wiring and Invert choice come from segmentor.sav
-in segcode's own folder when that file exists, otherwise the default wiring
+Without --sav or --wiring the wiring and Invert choice come from the settings
+file of the window program segmentor beside segcode, wherever that program
+keeps it (segmentor.sav in the same folder, or in ~/.config/segmentor when that
+folder cannot hold it), when the file exists; otherwise the default wiring
 a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2 with Invert off. segcode writes no file.
 
 Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad
@@ -184,11 +186,4 @@ int runSegcode(const std::vector<std::string>& args, const std::string& besideSe
         return UsageErrorStatus;
     }
     return 0;
-}
-
-std::string besideSettingsPathFor(const std::string& executablePath) {
-    const std::size_t slash = executablePath.rfind('/');
-    if (slash == std::string::npos)
-        return std::string();
-    return executablePath.substr(0, slash + 1) + "segmentor.sav";
 }

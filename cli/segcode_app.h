@@ -16,7 +16,3 @@ inline constexpr int UsageErrorStatus = 2;
 // the one line of a usage error to err. Returns the exit status.
 int runSegcode(const std::vector<std::string>& args, const std::string& besideSettingsPath,
                std::ostream& out, std::ostream& err);
-
-// Where segcode looks for the window's settings file: segmentor.sav in the folder of the given
-// executable; empty when that folder is unknown.
-std::string besideSettingsPathFor(const std::string& executablePath);
