@@ -8,7 +8,7 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX      ?= $(HOME)/.local
 
-.PHONY: all deps build run test unit-asan fuzz bench deb install clean
+.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench deb install clean
 
 all: build
 
@@ -16,7 +16,7 @@ all: build
 # running need the build group alone; the targets below add their own groups.
 DEP_GROUPS = build
 test: DEP_GROUPS = build test deb
-unit-asan fuzz: DEP_GROUPS = build test
+unit-asan fuzz fuzz-merge: DEP_GROUPS = build test
 bench: DEP_GROUPS = build bench
 deb: DEP_GROUPS = build deb
 
@@ -34,10 +34,11 @@ build: deps
 run: build
 	./$(BUILD)/segmentor
 
-# The model and settings tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, the widget tests and the
+# end-to-end session included; leaks known to come from the system's libraries are listed in
+# tools/sanitize/lsan-suppressions.txt. The benchmark programs are left out: nothing runs them here.
 unit-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSEGMENTOR_UI=OFF -DSEGMENTOR_SANITIZE=ON \
-	    -DBUILD_TESTING=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSEGMENTOR_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -45,13 +46,18 @@ $(FUZZ_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DSEGMENTOR_UI=OFF -DSEGMENTOR_FUZZ=ON
 
-# A short run of the settings fuzzer over its seed corpus; `make fuzz FUZZ_SECONDS=600` runs longer.
+FUZZERS := load_settings_fuzzer segcode_parsers_fuzzer
+
+# A short run of each fuzzer over its seeds (fuzz/seeds/NAME) and its working corpus, which stays
+# in $(FUZZ_BUILD)/corpus/NAME; `make fuzz FUZZ_SECONDS=600` runs longer.
 fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target load_settings_fuzzer
-	mkdir -p $(FUZZ_BUILD)/corpus
-	./$(FUZZ_BUILD)/fuzz/load_settings_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/ \
-	    $(FUZZ_BUILD)/corpus fuzz/seeds
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	bash tools/fuzz.sh run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Adds the working corpus's inputs that reach code the seeds do not to the seeds, with names.
+fuzz-merge: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	bash tools/fuzz.sh merge $(FUZZ_BUILD)
 
 # The package is built first, for the tests that check it.
 test: build unit-asan fuzz deb
