@@ -3,29 +3,42 @@ BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 FUZZ_BUILD  ?= build-fuzz
 BENCH_BUILD ?= build-bench
+DEB_BUILD   ?= build-deb
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX      ?= $(HOME)/.local
 
-.PHONY: all deps build run test unit-asan fuzz bench install clean
+.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench deb install clean
 
 all: build
 
+# Each target installs only the package groups (tools/deps/GROUP.txt) it needs: building and
+# running need the build group alone; the targets below add their own groups.
+DEP_GROUPS = build
+test: DEP_GROUPS = build test deb
+unit-asan fuzz fuzz-merge: DEP_GROUPS = build test
+bench: DEP_GROUPS = build bench
+deb: DEP_GROUPS = build deb
+
 deps:
-	@bash tools/install-deps.sh build test bench
+	@bash tools/install-deps.sh $(DEP_GROUPS)
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A plain build has no tests; `make test` turns them on, and they stay on in this build folder.
+BUILD_OPTIONS =
+test: BUILD_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_DEB_BUILD=$(abspath $(DEB_BUILD))
 
-build: deps $(BUILD)/CMakeCache.txt
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/segmentor
 
-# The model and settings tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, the widget tests and the
+# end-to-end session included; leaks known to come from the system's libraries are listed in
+# tools/sanitize/lsan-suppressions.txt. The benchmark programs are left out: nothing runs them here.
 unit-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSEGMENTOR_UI=OFF -DSEGMENTOR_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSEGMENTOR_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -33,24 +46,43 @@ $(FUZZ_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DSEGMENTOR_UI=OFF -DSEGMENTOR_FUZZ=ON
 
-# A short run of the settings fuzzer over its seed corpus; `make fuzz FUZZ_SECONDS=600` runs longer.
-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target load_settings_fuzzer
-	mkdir -p $(FUZZ_BUILD)/corpus
-	./$(FUZZ_BUILD)/fuzz/load_settings_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/ \
-	    $(FUZZ_BUILD)/corpus fuzz/seeds
+FUZZERS := load_settings_fuzzer segcode_parsers_fuzzer
 
-test: build unit-asan fuzz
+# A short run of each fuzzer over its seeds (fuzz/seeds/NAME) and its working corpus, which stays
+# in $(FUZZ_BUILD)/corpus/NAME; `make fuzz FUZZ_SECONDS=600` runs longer.
+fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	bash tools/fuzz.sh run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Adds the working corpus's inputs that reach code the seeds do not to the seeds, with names.
+fuzz-merge: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	bash tools/fuzz.sh merge $(FUZZ_BUILD)
+
+# The package is built first, for the tests that check it.
+test: build unit-asan fuzz deb
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSEGMENTOR_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run.sh $(BENCH_BUILD)
+
+# The Debian package, built as Debian builds its own: compiler flags from dpkg-buildflags with all
+# hardening, installed under /usr, the wiring kept in the user's configuration folder. The last
+# line printed is the package's path.
+deb: deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	    cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DSEGMENTOR_SETTINGS_IN_CONFIG_DIR=ON
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@cat $(DEB_BUILD)/package-path.txt
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws segmentor.png, the 32x32 menu icon: a red eight-segment "8" with its point lit on a black
-rounded square with a grey rim, in the look of the window's own icon. Only the standard library is used, and the output is the same on every run.
+"""Draws the menu icon: a red eight-segment "8" with its point lit on a black rounded square with a
+grey rim, in the look of the window's own icon. From one set of shapes it writes segmentor.png
+(32x32 pixels) and segmentor.svg (the scalable icon, on the same 32-unit grid). Only the standard
+library is used, and the output is the same on every run.
 
-Usage: draw_icon.py [OUTPUT]   (default: segmentor.png beside this script)
+Usage: draw_icon.py [FOLDER]   (default: the folder of this script)
 """
 import os
 import struct
@@ -98,12 +100,38 @@ def png(rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def hex_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+
+def svg():
+    # The rim is a stroke centred on a square inset by half its width, so that its outer edge and
+    # corner radius match the PNG's rounded square.
+    inset = RIM_WIDTH / 2
+    lines = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+        % (SIZE, SIZE, SIZE, SIZE),
+        '  <rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" '
+        'stroke-width="%g"/>' % (inset, inset, SIZE - 2 * inset, SIZE - 2 * inset,
+                                 CORNER_RADIUS - inset, hex_colour(BACKGROUND), hex_colour(RIM),
+                                 RIM_WIDTH),
+    ]
+    for bar in BARS:
+        points = " ".join("%g,%g" % (round(x, 2), round(y, 2)) for x, y in bar)
+        lines.append('  <polygon points="%s" fill="%s"/>' % (points, hex_colour(SEGMENT)))
+    lines.append('  <circle cx="%g" cy="%g" r="%g" fill="%s"/>'
+                 % (*POINT_CENTRE, POINT_RADIUS, hex_colour(SEGMENT)))
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
 def main():
-    default = os.path.join(os.path.dirname(os.path.abspath(__file__)), "segmentor.png")
-    output = sys.argv[1] if len(sys.argv) > 1 else default
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     rows = [[pixel(column, row) for column in range(SIZE)] for row in range(SIZE)]
-    with open(output, "wb") as file:
+    with open(os.path.join(folder, "segmentor.png"), "wb") as file:
         file.write(png(rows))
+    with open(os.path.join(folder, "segmentor.svg"), "w", encoding="ascii") as file:
+        file.write(svg())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs the build into a scratch prefix and checks that both programs, a valid menu entry and
-# the icon land where a freedesktop menu finds them.
+# Installs the build into a scratch prefix and checks that both programs, a valid menu entry, the
+# icons, the software-centre metadata, the man pages and the completion land where a freedesktop
+# desktop, man and bash-completion look for them under that prefix.
 # Usage: install_test.sh CMAKE BUILD_DIR DESKTOP_FILE_VALIDATE
 set -eu
 
@@ -42,6 +43,22 @@ if [ -f "$icon" ]; then
 else
     fail "share/icons/hicolor/32x32/apps/segmentor.png is missing"
 fi
+
+# The same files as the Debian package installs under /usr.
+for file in \
+    share/icons/hicolor/scalable/apps/segmentor.svg \
+    share/metainfo/org.example.segmentor.metainfo.xml \
+    share/bash-completion/completions/segcode \
+    share/doc/segmentor/copyright; do
+    [ -s "$prefix/$file" ] || fail "$file is missing or empty"
+done
+for file in share/man/man1/segmentor.1.gz share/man/man1/segcode.1.gz \
+    share/doc/segmentor/changelog.gz; do
+    gzip -t "$prefix/$file" 2>/dev/null || fail "$file is missing or not gzip-compressed"
+done
+# man finds the pages through the prefix's bin folder on PATH, as for ~/.local/bin.
+page=$(env -u MANPATH PATH="$prefix/bin:$PATH" man -w segcode 2>&1)
+[ "$page" = "$prefix/share/man/man1/segcode.1.gz" ] || fail "man -w segcode finds '$page'"
 
 # The installed segcode runs from its new place; no settings file lies beside it yet.
 output=$("$prefix/bin/segcode" encode abdeg 2>&1) || fail "the installed segcode failed: $output"

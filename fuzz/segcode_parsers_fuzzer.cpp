@@ -1,0 +1,137 @@
+// Feeds arbitrary text to each of segcode's input parsers, and the same bytes split at NUL bytes
+// to its command line. A UsageError is a parser's normal answer to bad input; any other exception,
+// a crash or a sanitizer report is a fault. What a parser accepts must also survive being printed
+// back in segcode's own forms.
+#include "command_line.h"
+#include "glyph_font.h"
+#include "segment_codec.h"
+#include "usage_error.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void require(bool holds, const char* what, std::string_view input) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "%s, for input \"%.*s\"\n", what, static_cast<int>(input.size()),
+                 input.data());
+    std::abort();
+}
+
+// The parser's result, or nothing when it rejected the text with a UsageError.
+template <typename Parse> auto accepted(Parse parse) -> std::optional<decltype(parse())> {
+    try {
+        return parse();
+    } catch (const UsageError&) {
+        return std::nullopt;
+    }
+}
+
+// segcode reads its letters, prefixes and hexadecimal digits in either case.
+std::string inCase(std::string_view text, int (*change)(int)) {
+    std::string changed(text);
+    for (char& ch : changed)
+        ch = static_cast<char>(change(static_cast<unsigned char>(ch)));
+    return changed;
+}
+
+std::string hexText(std::string_view prefix, std::uint8_t value, const char* digitsFormat) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, digitsFormat, value);
+    return std::string(prefix) + digits;
+}
+
+void checkByte(std::string_view input) {
+    const std::optional<std::uint8_t> byte = accepted([&] { return parseByteValue(input); });
+    if (!byte)
+        return;
+    const std::string forms[] = {
+        std::to_string(*byte),
+        hexText("0x", *byte, "%02X"),
+        hexText("$", *byte, "%x"),
+        binaryText(*byte),
+    };
+    for (const std::string& form : forms)
+        require(parseByteValue(form) == *byte, "a byte printed back reads differently", input);
+    for (auto change : {::toupper, ::tolower}) {
+        require(parseByteValue(inCase(input, change)) == *byte,
+                "a byte reads differently in another case", input);
+    }
+
+    // Any byte form serves as a mask, so eight of them are a wiring.
+    std::string eight(input);
+    for (int i = 1; i < SegmentCount; ++i)
+        eight += "," + std::string(input);
+    SegmentMaskTable same;
+    same.fill(*byte);
+    require(accepted([&] { return parseWiring(eight); }) == same,
+            "eight copies of a byte do not read as a wiring of that mask", input);
+}
+
+void checkWiring(std::string_view input) {
+    const std::optional<SegmentMaskTable> wiring = accepted([&] { return parseWiring(input); });
+    if (!wiring)
+        return;
+    std::string decimal;
+    std::string named;
+    for (std::uint8_t mask : *wiring) {
+        const std::string separator = decimal.empty() ? "" : ",";
+        decimal += separator + std::to_string(mask);
+        named +=
+            separator + (std::has_single_bit(mask) ? "Q" + std::to_string(std::countr_zero(mask))
+                                                   : std::to_string(mask));
+    }
+    require(parseWiring(decimal) == *wiring, "a wiring printed as masks reads differently", input);
+    require(parseWiring(named) == *wiring, "a wiring printed with bit names reads differently",
+            input);
+    for (auto change : {::toupper, ::tolower}) {
+        require(parseWiring(inCase(input, change)) == *wiring,
+                "a wiring reads differently in another case", input);
+    }
+}
+
+void checkSegmentLetters(std::string_view input) {
+    const std::optional<SegmentSet> segments = accepted([&] { return parseSegmentLetters(input); });
+    if (!segments)
+        return;
+    require(static_cast<std::size_t>(std::popcount(*segments)) == input.size(),
+            "segment letters do not light one segment each", input);
+    require(parseSegmentLetters(segmentLetters(*segments)) == *segments,
+            "segment letters printed back read differently", input);
+    for (auto change : {::toupper, ::tolower}) {
+        require(parseSegmentLetters(inCase(input, change)) == *segments,
+                "segment letters read differently in another case", input);
+    }
+}
+
+void checkCommandLine(std::string_view input) {
+    std::vector<std::string> args;
+    for (std::size_t start = 0; start <= input.size();) {
+        const std::size_t end = std::min(input.find('\0', start), input.size());
+        args.emplace_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    accepted([&] { return parseCommandLine(args); });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    checkByte(input);
+    checkWiring(input);
+    checkSegmentLetters(input);
+    checkCommandLine(input);
+    return 0;
+}
