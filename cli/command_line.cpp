@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "listing_format.h"
 #include "usage_error.h"
 
 #include <array>
@@ -19,19 +20,6 @@ constexpr std::array<CommandName, 4> CommandNames{{
     {"help", Command::Help},
 }};
 
-struct FormatName {
-    std::string_view name;
-    TableFormat format;
-};
-
-constexpr std::array<FormatName, 5> FormatNames{{
-    {"c", TableFormat::C},
-    {"hex", TableFormat::Hex},
-    {"dec", TableFormat::Dec},
-    {"bin", TableFormat::Bin},
-    {"csv", TableFormat::Csv},
-}};
-
 std::optional<Command> commandNamed(std::string_view name) {
     for (const CommandName& entry : CommandNames) {
         if (entry.name == name)
@@ -40,13 +28,116 @@ std::optional<Command> commandNamed(std::string_view name) {
     return std::nullopt;
 }
 
-TableFormat formatNamed(std::string_view name) {
-    for (const FormatName& entry : FormatNames) {
-        if (entry.name == name)
-            return entry.format;
+// The command names for a message, "table, encode and decode", with help at the end when asked.
+std::string commandList(bool withHelp) {
+    std::vector<std::string_view> names;
+    for (const CommandName& entry : CommandNames) {
+        if (entry.command != Command::Help || withHelp)
+            names.push_back(entry.name);
     }
-    throw UsageError("unknown format '" + std::string(name) +
-                     "'; the formats are c, hex, dec, bin and csv");
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// Which commands an option applies to: bit n for the command of value n; 0 for every command.
+using CommandSet = unsigned;
+
+constexpr CommandSet commandBit(Command command) {
+    return 1u << static_cast<unsigned>(command);
+}
+
+constexpr CommandSet EveryCommand = 0;
+
+struct OptionRule;
+
+// The line being read, with what can only be checked once the whole line is known.
+struct ParsedLine {
+    CommandLine line;
+    bool versionAsked = false;
+    std::optional<std::string> formatName;
+    // The last option given that only some commands take.
+    const OptionRule* misplacedOption = nullptr;
+};
+
+struct OptionRule {
+    std::string_view name;
+    bool takesValue;
+    CommandSet commands;
+    void (*apply)(ParsedLine& parsed, const std::string& value);
+};
+
+// Every option but -h and --help, which outweigh the rest of the line and are looked for first.
+constexpr OptionRule OptionRules[] = {
+    {"--version", false, EveryCommand,
+     [](ParsedLine& parsed, const std::string&) { parsed.versionAsked = true; }},
+    {"--invert", false, EveryCommand,
+     [](ParsedLine& parsed, const std::string&) { parsed.line.invert = true; }},
+    {"--no-invert", false, EveryCommand,
+     [](ParsedLine& parsed, const std::string&) { parsed.line.invert = false; }},
+    {"--sav", true, EveryCommand,
+     [](ParsedLine& parsed, const std::string& value) {
+         if (value.empty())
+             throw UsageError("option '--sav' needs a file name");
+         parsed.line.savPath = value;
+     }},
+    {"--wiring", true, EveryCommand,
+     [](ParsedLine& parsed, const std::string& value) { parsed.line.wiring = parseWiring(value); }},
+    {"--format", true, commandBit(Command::Table),
+     [](ParsedLine& parsed, const std::string& value) { parsed.formatName = value; }},
+    {"--dp", false, commandBit(Command::Table),
+     [](ParsedLine& parsed, const std::string&) { parsed.line.withPoint = true; }},
+};
+
+bool belongsTo(const OptionRule& rule, Command command) {
+    return rule.commands == EveryCommand || (rule.commands & commandBit(command)) != 0;
+}
+
+// "the table command only", or "the table, font and text commands".
+std::string ownersText(CommandSet commands) {
+    std::vector<std::string_view> names;
+    for (const CommandName& entry : CommandNames) {
+        if (commands & commandBit(entry.command))
+            names.push_back(entry.name);
+    }
+    if (names.size() == 1)
+        return "the " + std::string(names[0]) + " command only";
+    std::string text = "the ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text + " commands";
+}
+
+// Applies the option at args[index]. Its value follows "=" or is the next argument, and index then
+// moves onto that argument.
+void applyOption(ParsedLine& parsed, const std::vector<std::string>& args, std::size_t& index) {
+    const std::string& arg = args[index];
+    for (const OptionRule& rule : OptionRules) {
+        if (arg.compare(0, rule.name.size(), rule.name) != 0)
+            continue;
+        std::string value;
+        if (arg.size() == rule.name.size()) {
+            if (rule.takesValue) {
+                if (index + 1 >= args.size())
+                    throw UsageError("option '" + std::string(rule.name) + "' needs a value");
+                value = args[++index];
+            }
+        } else if (rule.takesValue && arg[rule.name.size()] == '=') {
+            value = arg.substr(rule.name.size() + 1);
+        } else {
+            continue;
+        }
+        rule.apply(parsed, value);
+        if (rule.commands != EveryCommand)
+            parsed.misplacedOption = &rule;
+        return;
+    }
+    throw UsageError("unknown option '" + arg + "' (see 'segcode --help')");
 }
 
 bool isHelpOption(std::string_view arg) {
@@ -101,24 +192,6 @@ std::optional<std::uint8_t> maskValue(std::string_view text) {
     }
 }
 
-// True when arg is the option name alone or followed by "=value".
-bool isOptionWithValue(std::string_view arg, std::string_view name) {
-    return arg.substr(0, name.size()) == name &&
-           (arg.size() == name.size() || arg[name.size()] == '=');
-}
-
-// The value of the option at args[index], given after "=" or as the next argument; index then
-// moves onto that argument.
-std::string optionValue(const std::vector<std::string>& args, std::size_t& index,
-                        std::string_view name) {
-    const std::string& arg = args[index];
-    if (arg.size() > name.size())
-        return arg.substr(name.size() + 1);
-    if (index + 1 >= args.size())
-        throw UsageError("option '" + std::string(name) + "' needs a value");
-    return args[++index];
-}
-
 CommandLine helpRequest(const std::vector<std::string>& args) {
     CommandLine line;
     for (const std::string& arg : args) {
@@ -143,8 +216,8 @@ void takeOperands(CommandLine& line, const std::vector<std::string>& operands) {
             return;
         const std::optional<Command> topic = commandNamed(operands[0]);
         if (!topic) {
-            throw UsageError("no help for '" + operands[0] +
-                             "'; the commands are table, encode and decode");
+            throw UsageError("no help for '" + operands[0] + "'; the commands are " +
+                             commandList(false));
         }
         if (*topic != Command::Help)
             line.helpTopic = topic;
@@ -221,48 +294,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             return helpRequest(args);
     }
 
-    CommandLine line;
+    ParsedLine parsed;
     std::optional<Command> command;
     std::vector<std::string> operands;
-    bool versionAsked = false;
-    // The last option given that only the table command takes, for the fault message.
-    std::string tableOption;
     bool optionsEnded = false;
     for (std::size_t index = 0; index < args.size(); ++index) {
         const std::string& arg = args[index];
         if (optionsEnded || !isOption(arg)) {
-            if (!command) {
-                command = commandNamed(arg);
-                if (!command)
-                    throw UsageError("unknown command '" + arg +
-                                     "'; the commands are table, encode, decode and help");
-            } else {
+            if (command) {
                 operands.push_back(arg);
+                continue;
             }
+            command = commandNamed(arg);
+            if (!command)
+                throw UsageError("unknown command '" + arg + "'; the commands are " +
+                                 commandList(true));
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--version") {
-            versionAsked = true;
-        } else if (arg == "--invert" || arg == "--no-invert") {
-            line.invert = arg == "--invert";
-        } else if (isOptionWithValue(arg, "--sav")) {
-            line.savPath = optionValue(args, index, "--sav");
-            if (line.savPath->empty())
-                throw UsageError("option '--sav' needs a file name");
-        } else if (isOptionWithValue(arg, "--wiring")) {
-            line.wiring = parseWiring(optionValue(args, index, "--wiring"));
-        } else if (isOptionWithValue(arg, "--format")) {
-            line.format = formatNamed(optionValue(args, index, "--format"));
-            tableOption = "--format";
-        } else if (arg == "--dp") {
-            line.withPoint = true;
-            tableOption = "--dp";
         } else {
-            throw UsageError("unknown option '" + arg + "' (see 'segcode --help')");
+            applyOption(parsed, args, index);
         }
     }
 
-    if (versionAsked) {
+    CommandLine& line = parsed.line;
+    if (parsed.versionAsked) {
         line.command = Command::Version;
         return line;
     }
@@ -271,8 +326,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     line.command = *command;
     if (line.savPath && line.wiring)
         throw UsageError("--sav and --wiring cannot be used together");
-    if (!tableOption.empty() && line.command != Command::Table)
-        throw UsageError("option '" + tableOption + "' belongs to the table command only");
+    if (parsed.misplacedOption && !belongsTo(*parsed.misplacedOption, line.command))
+        throw UsageError("option '" + std::string(parsed.misplacedOption->name) + "' belongs to " +
+                         ownersText(parsed.misplacedOption->commands));
+    if (parsed.formatName)
+        line.format = listingFormatNamed(*parsed.formatName);
     takeOperands(line, operands);
     return line;
 }

@@ -3,7 +3,7 @@
 // the command are left to segcode_app.h. Every fault throws UsageError.
 #pragma once
 
-#include "code_table.h"
+#include "code_listing.h"
 #include "segment_code.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ struct CommandLine {
     std::optional<SegmentMaskTable> wiring;
     // Set by --invert or --no-invert, whichever comes last.
     std::optional<bool> invert;
-    TableFormat format = TableFormat::C;
+    OutputFormat format = OutputFormat::C;
     bool withPoint = false;
     // The segment letters of encode or the byte of decode, as given.
     std::string operand;

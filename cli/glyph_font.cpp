@@ -41,14 +41,10 @@ std::string segmentLetters(SegmentSet segments, std::string_view separator) {
     return text;
 }
 
-SegmentSet glyphSegments(const Glyph& glyph) {
-    return parseSegmentLetters(glyph.segments);
-}
-
 const Glyph* glyphShowing(SegmentSet segments) {
     const SegmentSet bars = segments & static_cast<SegmentSet>(~PointSegment);
     for (const Glyph& glyph : GlyphFont) {
-        if (glyphSegments(glyph) == bars)
+        if (glyph.segments == bars)
             return &glyph;
     }
     return nullptr;

@@ -1,9 +1,10 @@
 #include "segcode_app.h"
 
-#include "code_table.h"
+#include "code_listings.h"
 #include "command_line.h"
 #include "digit_picture.h"
 #include "glyph_font.h"
+#include "listing_format.h"
 #include "segment_codec.h"
 #include "settings_file.h"
 #include "usage_error.h"
@@ -97,13 +98,8 @@ std::string_view helpText(std::optional<Command> topic) {
     }
 }
 
-struct Wiring {
-    SegmentMaskTable masks = DefaultSegmentMask;
-    bool invert = false;
-};
-
-Wiring wiringFor(const CommandLine& line, const std::string& besideSettingsPath) {
-    Wiring wiring;
+PortWiring wiringFor(const CommandLine& line, const std::string& besideSettingsPath) {
+    PortWiring wiring;
     if (line.wiring) {
         wiring.masks = *line.wiring;
     } else if (line.savPath) {
@@ -127,7 +123,7 @@ std::string byteText(std::uint8_t value) {
     return ReadoutText(value) + "   " + binaryText(value);
 }
 
-void printDecoded(std::ostream& out, const Wiring& wiring, std::uint8_t code) {
+void printDecoded(std::ostream& out, const PortWiring& wiring, std::uint8_t code) {
     printLabelled(out, "byte", byteText(code));
     if (wiring.invert)
         printLabelled(out, "complement", byteText(static_cast<std::uint8_t>(~code)));
@@ -156,10 +152,10 @@ void run(const CommandLine& line, const std::string& besideSettingsPath, std::os
     default:
         break;
     }
-    const Wiring wiring = wiringFor(line, besideSettingsPath);
+    const PortWiring wiring = wiringFor(line, besideSettingsPath);
     switch (line.command) {
     case Command::Table:
-        out << formatCodeTable(wiring.masks, wiring.invert, line.withPoint, line.format);
+        out << formatListing(tableListing(wiring, line.withPoint), line.format);
         break;
     case Command::Encode: {
         const std::uint8_t code =

@@ -9,6 +9,12 @@
 #include <cstdint>
 #include <string>
 
+// The port bits of each segment and whether the display lights on a low level.
+struct PortWiring {
+    SegmentMaskTable masks = DefaultSegmentMask;
+    bool invert = false;
+};
+
 // The byte shown after lighting each segment of the set from a port byte of 0: one ToggleSegment
 // per segment, then OutputCode with the Invert choice.
 std::uint8_t encodeSegments(const SegmentMaskTable& masks, SegmentSet segments, bool invert);
