@@ -1,5 +1,6 @@
 #include "listing_format.h"
 
+#include "export_formats.h"
 #include "segment_codec.h"
 #include "usage_error.h"
 
@@ -96,6 +97,6 @@ std::string formatListing(const CodeListing& listing, OutputFormat format) {
     case OutputFormat::Bin:
         return columnText(listing, format);
     default:
-        throw UsageError("unknown format");
+        return exportListing(listing, format);
     }
 }

@@ -15,8 +15,18 @@ struct ListingFormatName {
 
 // The names --format takes for a listing, in the order help and error messages list them.
 inline constexpr ListingFormatName ListingFormatNames[] = {
-    {"c", OutputFormat::C},     {"hex", OutputFormat::Hex}, {"dec", OutputFormat::Dec},
-    {"bin", OutputFormat::Bin}, {"csv", OutputFormat::Csv},
+    {"c", OutputFormat::C},
+    {"hex", OutputFormat::Hex},
+    {"dec", OutputFormat::Dec},
+    {"bin", OutputFormat::Bin},
+    {"csv", OutputFormat::Csv},
+    {"arduino", OutputFormat::Arduino},
+    {"python", OutputFormat::Python},
+    {"rust", OutputFormat::Rust},
+    {"verilog", OutputFormat::Verilog},
+    {"vhdl", OutputFormat::Vhdl},
+    {"asm", OutputFormat::Asm},
+    {"json", OutputFormat::Json},
 };
 
 // The format a name stands for; an unknown name throws UsageError listing the known ones.

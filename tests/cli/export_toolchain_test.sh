@@ -257,6 +257,14 @@ for invert in no yes; do
     invert_option=--no-invert
     [ "$invert" = yes ] && invert_option=--invert
 
+    for kind in table; do
+        segcode_bytes "$kind" $invert_option >"$scratch/expected"
+        for format in c $formats; do
+            "$segcode" "$kind" --format "$format" $invert_option >"$scratch/source"
+            check "$format" "$kind" "$kind, invert $invert" "$scratch/expected" "$scratch/source"
+        done
+    done
+
     # Every printable character as a glyph label, alone, before a point and in the pairs that
     # open or close comments, must leave every comment whole.
     "$probe" bytes $invert_option >"$scratch/expected"
