@@ -35,6 +35,10 @@ Options for every command:
   -h, --help       show this help and exit
   --version        show the version and exit
 
+Output formats (--format): c, hex, dec, bin and csv, and code for other
+toolchains: arduino, python, rust, verilog, vhdl, asm and json. 'segcode help
+table' shows an example of each.
+
 Without --sav or --wiring the wiring and Invert choice come from segmentor.sav
 in segcode's own folder when that file exists, otherwise the default wiring
 a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2 with Invert off. segcode writes no file.
@@ -49,12 +53,43 @@ Prints the byte for each of 0-9, A, b, C, d, E, F, H, L, P, U, - and blank,
 found by lighting the character's segments through the wiring, as clicking
 them in the window does.
 
-  --format FORMAT  c    a C array with a comment per entry (the default)
-                   hex  one line per character, 0x3F
-                   dec  one line per character, 63
-                   bin  one line per character, 0b00111111
-                   csv  glyph,segments,dec,hex,bin with a header line
+  --format FORMAT  c        a C array with a comment per entry (the default)
+                   hex      one line per character, 0x3F
+                   dec      one line per character, 63
+                   bin      one line per character, 0b00111111
+                   csv      glyph,segments,dec,hex,bin with a header line
+                   arduino  a C array in flash for avr-gcc (PROGMEM)
+                   python   a module for CPython and MicroPython
+                   rust     a constant array, usable under no_std
+                   verilog  a Verilog-2001 decoder module
+                   vhdl     a VHDL-93 decoder entity
+                   asm      a label and .byte lines for any GNU assembler
+                   json     the wiring, the options and every entry
   --dp             light the point h in every character as well
+
+In every language with comments, each entry names its character and segments,
+and the first comment names the wiring, the polarity and how the display is
+mounted. The exports, in short, for the default wiring:
+
+  arduino  const uint8_t segment_codes[22] PROGMEM = {
+               0x7B, /* 0: a b c d e f */
+  python   SEGMENT_CODES = bytes((
+               0x7B,  # 0: a b c d e f
+  rust     pub const SEGMENT_CODES: [u8; 22] = [
+               0x7B, // 0: a b c d e f
+  verilog  module segment_codes(input wire [4:0] index, output reg [7:0] code);
+               5'd0: code = 8'h7B; // 0: a b c d e f
+               default: code = 8'h00;
+  vhdl     entity segment_codes ... index : in unsigned(4 downto 0);
+               when 0 => code <= x"7B"; -- 0: a b c d e f
+               when others => code <= x"00";
+  asm      segment_codes:
+               .byte 0x7B /* 0: a b c d e f */
+  json     {"name": "segment_codes", "wiring": {"masks": [16, 64, ...]}, ...
+            "entries": [{"glyph": "0", "segments": "abcdef", "code": 123},
+
+An index with no entry gives the decoders the code of no segment lit: 0x00,
+or 0xFF under --invert.
 
 The wiring options --sav, --wiring, --invert and --no-invert apply as for
 every command (see 'segcode --help').

@@ -19,7 +19,8 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
         {{"table", "--colour"}, "segcode: unknown option '--colour' (see 'segcode --help')"},
         {{"table", "extra"}, "segcode: unexpected argument 'extra'"},
         {{"table", "--format", "hexa"},
-         "segcode: unknown format 'hexa'; the formats are c, hex, dec, bin and csv"},
+         "segcode: unknown format 'hexa'; the formats are c, hex, dec, bin, csv, arduino, python, "
+         "rust, verilog, vhdl, asm and json"},
         {{"table", "--format"}, "segcode: option '--format' needs a value"},
         {{"encode", "abdeg", "--dp"}, "segcode: option '--dp' belongs to the table command only"},
         {{"decode", "7", "--format=csv"},

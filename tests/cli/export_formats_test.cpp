@@ -1,5 +1,6 @@
 #include "export_formats.h"
 
+#include "listing_format.h"
 #include "segcode_run.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,16 @@ TEST(ExportLabels, CannotBreakACommentOrAString) {
 TEST(ExportFormats, RefuseSegcodesOwnFormats) {
     for (OutputFormat format : {OutputFormat::C, OutputFormat::Hex, OutputFormat::Csv})
         EXPECT_THROW(exportListing(twoDigitText(false), format), std::invalid_argument);
+}
+
+// Every name --format takes has its line in the table's help, so the help cannot fall behind.
+TEST(ExportHelp, ListsEveryFormat) {
+    const SegcodeRun run = runSegcodeWith({"help", "table"});
+    ASSERT_EQ(run.status, 0);
+    for (const ListingFormatName& entry : ListingFormatNames) {
+        const std::string line = "  " + std::string(entry.name) + "  ";
+        EXPECT_NE(run.out.find(line), std::string::npos) << entry.name;
+    }
 }
 
 } // namespace
