@@ -4,6 +4,7 @@
 #include "usage_error.h"
 
 #include <array>
+#include <bit>
 #include <cctype>
 
 namespace {
@@ -13,10 +14,14 @@ struct CommandName {
     Command command;
 };
 
-constexpr std::array<CommandName, 4> CommandNames{{
+constexpr std::array<CommandName, 8> CommandNames{{
     {"table", Command::Table},
+    {"font", Command::Font},
+    {"text", Command::Text},
     {"encode", Command::Encode},
     {"decode", Command::Decode},
+    {"wiring", Command::Wiring},
+    {"discover", Command::Discover},
     {"help", Command::Help},
 }};
 
@@ -51,8 +56,27 @@ constexpr CommandSet commandBit(Command command) {
 }
 
 constexpr CommandSet EveryCommand = 0;
+constexpr CommandSet ListingCommands =
+    commandBit(Command::Table) | commandBit(Command::Font) | commandBit(Command::Text);
+constexpr CommandSet WiringCommands = commandBit(Command::Wiring) | commandBit(Command::Discover);
 
 struct OptionRule;
+
+// A display has at least one digit; the bound keeps a mistyped width from asking for millions.
+constexpr std::size_t MostDigits = 255;
+
+std::size_t digitCount(std::string_view text) {
+    const bool digitsOnly =
+        !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    std::size_t count = 0;
+    for (std::size_t i = 0; digitsOnly && i < text.size() && count <= MostDigits; ++i)
+        count = count * 10 + static_cast<std::size_t>(text[i] - '0');
+    if (!digitsOnly || count < 1 || count > MostDigits) {
+        throw UsageError("--digits: '" + std::string(text) +
+                         "' is not a number of digits from 1 to " + std::to_string(MostDigits));
+    }
+    return count;
+}
 
 // The line being read, with what can only be checked once the whole line is known.
 struct ParsedLine {
@@ -86,10 +110,16 @@ constexpr OptionRule OptionRules[] = {
      }},
     {"--wiring", true, EveryCommand,
      [](ParsedLine& parsed, const std::string& value) { parsed.line.wiring = parseWiring(value); }},
-    {"--format", true, commandBit(Command::Table),
+    {"--flip", false, EveryCommand,
+     [](ParsedLine& parsed, const std::string&) { parsed.line.view.flip = true; }},
+    {"--mirror", false, EveryCommand,
+     [](ParsedLine& parsed, const std::string&) { parsed.line.view.mirror = true; }},
+    {"--format", true, ListingCommands | WiringCommands,
      [](ParsedLine& parsed, const std::string& value) { parsed.formatName = value; }},
     {"--dp", false, commandBit(Command::Table),
      [](ParsedLine& parsed, const std::string&) { parsed.line.withPoint = true; }},
+    {"--digits", true, commandBit(Command::Text),
+     [](ParsedLine& parsed, const std::string& value) { parsed.line.digits = digitCount(value); }},
 };
 
 bool belongsTo(const OptionRule& rule, Command command) {
@@ -223,12 +253,18 @@ void takeOperands(CommandLine& line, const std::vector<std::string>& operands) {
             line.helpTopic = topic;
         return;
     }
-    const bool takesOperand = line.command == Command::Encode || line.command == Command::Decode;
+    const bool takesOperand = line.command == Command::Encode || line.command == Command::Decode ||
+                              line.command == Command::Text;
     const std::size_t wanted = takesOperand ? 1 : 0;
     if (operands.size() < wanted) {
-        throw UsageError(line.command == Command::Encode
-                             ? "encode needs the segments to light, e.g. 'segcode encode abdeg'"
-                             : "decode needs a byte, e.g. 'segcode decode 0xDA'");
+        switch (line.command) {
+        case Command::Encode:
+            throw UsageError("encode needs the segments to light, e.g. 'segcode encode abdeg'");
+        case Command::Text:
+            throw UsageError("text needs the text to show, e.g. 'segcode text 12.5'");
+        default:
+            throw UsageError("decode needs a byte, e.g. 'segcode decode 0xDA'");
+        }
     }
     if (operands.size() > wanted)
         throw UsageError("unexpected argument '" + operands[wanted] + "'");
@@ -258,7 +294,37 @@ std::uint8_t parseByteValue(std::string_view text) {
     return static_cast<std::uint8_t>(*value);
 }
 
+SegmentMaskTable parseWiringOrder(std::string_view letters) {
+    if (letters.size() != 8) {
+        throw UsageError("--wiring order: needs eight characters, the segment of each of Q0 to Q7 "
+                         "or - for none, e.g. order:cehdafbg; got " +
+                         std::to_string(letters.size()));
+    }
+    SegmentMaskTable masks{};
+    for (int k = 0; k < 8; ++k) {
+        const char letter = letters[static_cast<std::size_t>(k)];
+        if (letter == '-')
+            continue;
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        if (lower < 'a' || lower > 'h') {
+            throw UsageError("--wiring order: '" + std::string(1, letter) + "' for Q" +
+                             std::to_string(k) + " is not a segment; give a to h, or - for none");
+        }
+        std::uint8_t& mask = masks[static_cast<std::size_t>(lower - 'a')];
+        if (mask != 0) {
+            throw UsageError("--wiring order: segment " + std::string(1, lower) +
+                             " stands for both Q" + std::to_string(std::countr_zero(mask)) +
+                             " and Q" + std::to_string(k));
+        }
+        mask = static_cast<std::uint8_t>(1u << k);
+    }
+    return masks;
+}
+
 SegmentMaskTable parseWiring(std::string_view text) {
+    constexpr std::string_view OrderPrefix = "order:";
+    if (text.starts_with(OrderPrefix))
+        return parseWiringOrder(text.substr(OrderPrefix.size()));
     SegmentMaskTable masks{};
     std::size_t count = 0;
     while (true) {
@@ -329,7 +395,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (parsed.misplacedOption && !belongsTo(*parsed.misplacedOption, line.command))
         throw UsageError("option '" + std::string(parsed.misplacedOption->name) + "' belongs to " +
                          ownersText(parsed.misplacedOption->commands));
-    if (parsed.formatName)
+    if (parsed.formatName && (line.command == Command::Wiring || line.command == Command::Discover))
+        line.wiringFormat = wiringFormatNamed(*parsed.formatName);
+    else if (parsed.formatName)
         line.format = listingFormatNamed(*parsed.formatName);
     takeOperands(line, operands);
     return line;

@@ -1,5 +1,6 @@
 #include "export_formats.h"
 
+#include "listing_format.h"
 #include "segment_codec.h"
 
 #include <cctype>
@@ -15,19 +16,8 @@ std::string hexDigits(unsigned value) {
     return text;
 }
 
-std::string snakeName(ListingKind kind) {
-    switch (kind) {
-    case ListingKind::Font:
-        return "segment_font";
-    case ListingKind::Text:
-        return "segment_text";
-    default:
-        return "segment_codes";
-    }
-}
-
 std::string screamingName(ListingKind kind) {
-    std::string name = snakeName(kind);
+    std::string name(arrayName(kind));
     for (char& ch : name)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return name;
@@ -71,10 +61,11 @@ std::vector<std::string> headerLines(const CodeListing& listing, const std::stri
     return lines;
 }
 
-std::string entryNote(const ListingEntry& entry) {
+std::string entryNote(const CodeListing& listing, const ListingEntry& entry) {
+    const std::string label = entryLabel(listing, entry);
     if (entry.segments == 0)
-        return entry.glyph;
-    return entry.glyph + ": " + segmentLetters(entry.segments, " ");
+        return label;
+    return label + ": " + segmentLetters(entry.segments, " ");
 }
 
 // A glyph such as "*" or "/" next to the other could close or nest a /* */ comment; a space
@@ -116,7 +107,7 @@ std::uint8_t blankCode(const CodeListing& listing) {
 }
 
 std::string arduinoSource(const CodeListing& listing) {
-    const std::string name = snakeName(listing.kind);
+    const std::string name(arrayName(listing.kind));
     std::string note = "Read an entry with pgm_read_byte(&" + name + "[i]).";
     if (listing.kind == ListingKind::Font)
         note = "Read a character's entry with pgm_read_byte(&" + name + "[ch - 0x20]).";
@@ -124,7 +115,7 @@ std::string arduinoSource(const CodeListing& listing) {
     text += "#include <stdint.h>\n#include <avr/pgmspace.h>\n\n";
     text += "const uint8_t " + name + "[" + count(listing) + "] PROGMEM = {\n";
     for (const ListingEntry& entry : listing.entries)
-        text += "    0x" + hexDigits(entry.code) + ", " + blockComment({entryNote(entry)});
+        text += "    0x" + hexDigits(entry.code) + ", " + blockComment({entryNote(listing, entry)});
     return text + "};\n";
 }
 
@@ -135,7 +126,7 @@ std::string pythonSource(const CodeListing& listing) {
     std::string text = lineComment(headerLines(listing, note), "#");
     text += screamingName(listing.kind) + " = bytes((\n";
     for (const ListingEntry& entry : listing.entries)
-        text += "    0x" + hexDigits(entry.code) + ",  # " + entryNote(entry) + '\n';
+        text += "    0x" + hexDigits(entry.code) + ",  # " + entryNote(listing, entry) + '\n';
     return text + "))\n";
 }
 
@@ -146,19 +137,20 @@ std::string rustSource(const CodeListing& listing) {
     std::string text = lineComment(headerLines(listing, note), "//");
     text += "pub const " + screamingName(listing.kind) + ": [u8; " + count(listing) + "] = [\n";
     for (const ListingEntry& entry : listing.entries)
-        text += "    0x" + hexDigits(entry.code) + ", // " + entryNote(entry) + '\n';
+        text += "    0x" + hexDigits(entry.code) + ", // " + entryNote(listing, entry) + '\n';
     return text + "];\n";
 }
 
 std::string asmSource(const CodeListing& listing) {
-    const std::string name = snakeName(listing.kind);
+    const std::string name(arrayName(listing.kind));
     std::string note;
     if (listing.kind == ListingKind::Font)
         note = "A character's entry is at " + name + " + ch - 0x20.";
     std::string text = blockComment(headerLines(listing, note));
     text += "    .global " + name + '\n' + name + ":\n";
     for (const ListingEntry& entry : listing.entries)
-        text += "    .byte 0x" + hexDigits(entry.code) + ' ' + blockComment({entryNote(entry)});
+        text += "    .byte 0x" + hexDigits(entry.code) + ' ' +
+                blockComment({entryNote(listing, entry)});
     return text;
 }
 
@@ -195,7 +187,7 @@ std::string hdlNote(const CodeListing& listing) {
 std::string verilogSource(const CodeListing& listing) {
     const HdlIndex index = hdlIndex(listing);
     std::string text = lineComment(headerLines(listing, hdlNote(listing)), "//");
-    text += "module " + snakeName(listing.kind) + "(input wire [" +
+    text += "module " + std::string(arrayName(listing.kind)) + "(input wire [" +
             std::to_string(index.width - 1) + ":0] " + index.port + ", output reg [7:0] code);\n";
     text += "    always @(*) begin\n        case (" + index.port + ")\n";
     for (std::size_t i = 0; i < listing.entries.size(); ++i) {
@@ -204,7 +196,7 @@ std::string verilogSource(const CodeListing& listing) {
                                       ? "8'h" + hexDigits(key)
                                       : std::to_string(index.width) + "'d" + std::to_string(key);
         text += "            " + label + ": code = 8'h" + hexDigits(listing.entries[i].code) +
-                "; // " + entryNote(listing.entries[i]) + '\n';
+                "; // " + entryNote(listing, listing.entries[i]) + '\n';
     }
     text += "            default: code = 8'h" + hexDigits(blankCode(listing)) + ";\n";
     return text + "        endcase\n    end\nendmodule\n";
@@ -212,7 +204,7 @@ std::string verilogSource(const CodeListing& listing) {
 
 std::string vhdlSource(const CodeListing& listing) {
     const HdlIndex index = hdlIndex(listing);
-    const std::string name = snakeName(listing.kind);
+    const std::string name(arrayName(listing.kind));
     std::string text = lineComment(headerLines(listing, hdlNote(listing)), "--");
     text += "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\n\n";
     text += "entity " + name + " is\n    port (\n        " + index.port + " : in unsigned(" +
@@ -226,8 +218,8 @@ std::string vhdlSource(const CodeListing& listing) {
         const std::string label =
             listing.kind == ListingKind::Font ? "16#" + hexDigits(key) + "#" : std::to_string(key);
         text += "            when " + label + " => code <= x\"" +
-                hexDigits(listing.entries[i].code) + "\"; -- " + entryNote(listing.entries[i]) +
-                '\n';
+                hexDigits(listing.entries[i].code) + "\"; -- " +
+                entryNote(listing, listing.entries[i]) + '\n';
     }
     text += "            when others => code <= x\"" + hexDigits(blankCode(listing)) + "\";\n";
     return text + "        end case;\n    end process;\nend architecture lookup;\n";
@@ -256,7 +248,7 @@ std::string jsonSource(const CodeListing& listing) {
     std::string masks;
     for (const std::uint8_t mask : listing.masks)
         masks += (masks.empty() ? "" : ", ") + std::to_string(mask);
-    std::string text = "{\n    \"name\": \"" + snakeName(listing.kind) + "\",\n";
+    std::string text = "{\n    \"name\": \"" + std::string(arrayName(listing.kind)) + "\",\n";
     text += "    \"wiring\": {\n        \"masks\": [" + masks +
             "],\n        \"text\": " + jsonString(wiringText(listing.masks)) + "\n    },\n";
     text += std::string("    \"invert\": ") + jsonBool(listing.invert) + ",\n";

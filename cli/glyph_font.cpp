@@ -49,3 +49,10 @@ const Glyph* glyphShowing(SegmentSet segments) {
     }
     return nullptr;
 }
+
+const FontGlyph* fontGlyphOf(char character) {
+    const int index = static_cast<unsigned char>(character) - FirstFontCharacter;
+    if (index < 0 || index >= static_cast<int>(CharacterFont.size()))
+        return nullptr;
+    return &CharacterFont[static_cast<std::size_t>(index)];
+}

@@ -2,10 +2,12 @@
 #include "settings_file.h"
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     const int status = runSegcode(std::vector<std::string>(argv + 1, argv + argc),
-                                  besideSettingsPathFor(ExecutablePath()), std::cout, std::cerr);
+                                  besideSettingsPathFor(ExecutablePath()),
+                                  {std::cin, isatty(STDIN_FILENO) == 1}, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "segcode: cannot write the output\n";

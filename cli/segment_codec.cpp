@@ -1,5 +1,34 @@
 #include "segment_codec.h"
 
+#include <array>
+
+namespace {
+
+using SegmentPlaces = std::array<Segment, SegmentCount>;
+
+// Where each segment a..h goes.
+constexpr SegmentPlaces Turned{3, 4, 5, 0, 1, 2, 6, 7};
+constexpr SegmentPlaces Mirrored{0, 5, 4, 3, 2, 1, 6, 7};
+
+SegmentSet moved(SegmentSet segments, const SegmentPlaces& places) {
+    SegmentSet result = 0;
+    for (Segment s = 0; s < SegmentCount; ++s) {
+        if (segments & (1u << s))
+            result |= static_cast<SegmentSet>(1u << places[s]);
+    }
+    return result;
+}
+
+} // namespace
+
+SegmentSet seenThrough(SegmentSet segments, DisplayView view) {
+    if (view.flip)
+        segments = moved(segments, Turned);
+    if (view.mirror)
+        segments = moved(segments, Mirrored);
+    return segments;
+}
+
 std::uint8_t encodeSegments(const SegmentMaskTable& masks, SegmentSet segments, bool invert) {
     SegmentModel model;
     model.SegmentMask = masks;

@@ -15,6 +15,18 @@ struct PortWiring {
     bool invert = false;
 };
 
+// How the viewer sees the display: turned 180 degrees, in a mirror, or both.
+struct DisplayView {
+    bool flip = false;
+    bool mirror = false;
+};
+
+// The display's own segments that the viewer sees as the given ones. Turning or mirroring twice
+// gives the display back, so the same call also turns the display's segments into what the viewer
+// sees. Turning swaps a and d, b and e, c and f; a mirror swaps b and f, c and e; g and the point h
+// keep their places, since the point has no twin on the other side of the digit.
+SegmentSet seenThrough(SegmentSet segments, DisplayView view);
+
 // The byte shown after lighting each segment of the set from a port byte of 0: one ToggleSegment
 // per segment, then OutputCode with the Invert choice.
 std::uint8_t encodeSegments(const SegmentMaskTable& masks, SegmentSet segments, bool invert);

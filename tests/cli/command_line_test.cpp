@@ -14,17 +14,44 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
     const Row rows[] = {
         {{}, "segcode: no command given; try 'segcode --help'"},
         {{"tabel"},
-         "segcode: unknown command 'tabel'; the commands are table, encode, decode "
-         "and help"},
+         "segcode: unknown command 'tabel'; the commands are table, font, text, encode, decode, "
+         "wiring, discover and help"},
         {{"table", "--colour"}, "segcode: unknown option '--colour' (see 'segcode --help')"},
         {{"table", "extra"}, "segcode: unexpected argument 'extra'"},
         {{"table", "--format", "hexa"},
-         "segcode: unknown format 'hexa'; the formats are c, hex, dec, bin, csv, arduino, python, "
-         "rust, verilog, vhdl, asm and json"},
+         "segcode: unknown format 'hexa'; the formats are c, hex, dec, bin, csv, picture, arduino, "
+         "python, rust, verilog, vhdl, asm and json"},
+        {{"wiring", "--format", "c"},
+         "segcode: unknown format 'c'; the formats are text, masks, order and sav"},
+        {{"discover", "--format=hex"},
+         "segcode: unknown format 'hex'; the formats are text, masks, order and sav"},
         {{"table", "--format"}, "segcode: option '--format' needs a value"},
         {{"encode", "abdeg", "--dp"}, "segcode: option '--dp' belongs to the table command only"},
         {{"decode", "7", "--format=csv"},
-         "segcode: option '--format' belongs to the table command only"},
+         "segcode: option '--format' belongs to the table, font, text, wiring and discover "
+         "commands"},
+        {{"font", "--dp"}, "segcode: option '--dp' belongs to the table command only"},
+        {{"table", "--digits", "4"}, "segcode: option '--digits' belongs to the text command only"},
+        {{"text", "12", "--digits"}, "segcode: option '--digits' needs a value"},
+        {{"text", "12", "--digits", "0"},
+         "segcode: --digits: '0' is not a number of digits from 1 to 255"},
+        {{"text", "12", "--digits=256"},
+         "segcode: --digits: '256' is not a number of digits from 1 to 255"},
+        {{"text", "12", "--digits", "99999999999999999999999"},
+         "segcode: --digits: '99999999999999999999999' is not a number of digits from 1 to 255"},
+        {{"text", "12", "--digits", "0x4"},
+         "segcode: --digits: '0x4' is not a number of digits from 1 to 255"},
+        {{"text", "12", "--digits", ""},
+         "segcode: --digits: '' is not a number of digits from 1 to 255"},
+        {{"text", "12", "--digits", "+4"},
+         "segcode: --digits: '+4' is not a number of digits from 1 to 255"},
+        {{"text"}, "segcode: text needs the text to show, e.g. 'segcode text 12.5'"},
+        {{"text", "12", "34"}, "segcode: unexpected argument '34'"},
+        {{"font", "A"}, "segcode: unexpected argument 'A'"},
+        {{"encode", "ab", "--flip=yes"},
+         "segcode: unknown option '--flip=yes' (see 'segcode --help')"},
+        {{"encode", "ab", "--flipped"},
+         "segcode: unknown option '--flipped' (see 'segcode --help')"},
         {{"encode"}, "segcode: encode needs the segments to light, e.g. 'segcode encode abdeg'"},
         {{"encode", "abx"}, "segcode: 'x' is not a segment; segments are the letters a to h"},
         {{"encode", "a b"}, "segcode: ' ' is not a segment; segments are the letters a to h"},
@@ -58,7 +85,8 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
         {{"table", "--wiring", "1,2,4,8,16,32,64,256"},
          "segcode: --wiring: '256' for segment h is not a mask; give 0 to 255 or Q0 to Q7"},
         {{"help", "frobnicate"},
-         "segcode: no help for 'frobnicate'; the commands are table, encode and decode"},
+         "segcode: no help for 'frobnicate'; the commands are table, font, text, encode, decode, "
+         "wiring and discover"},
     };
     for (const Row& row : rows) {
         const SegcodeRun run = runSegcodeWith(row.args);
@@ -139,6 +167,11 @@ TEST(Help, GoesToStandardOutputWithStatusZero) {
         {{"help", "table"}, "Usage: segcode table [--format FORMAT] [--dp] [OPTION]..."},
         {{"--help", "encode"}, "Usage: segcode encode [OPTION]... SEGMENTS"},
         {{"decode", "-h"}, "Usage: segcode decode [OPTION]... BYTE"},
+        {{"help", "font"}, "Usage: segcode font [--format FORMAT] [OPTION]..."},
+        {{"text", "--help"},
+         "Usage: segcode text [--digits N] [--format FORMAT] [OPTION]... STRING"},
+        {{"help", "wiring"}, "Usage: segcode wiring [--format FORMAT] [OPTION]..."},
+        {{"discover", "-h"}, "Usage: segcode discover [--format FORMAT] [OPTION]..."},
         // Help outweighs every other fault on the line.
         {{"decode", "999", "--format", "nonsense", "--help"},
          "Usage: segcode decode [OPTION]... BYTE"},

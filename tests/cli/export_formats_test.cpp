@@ -76,18 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "#include <avr/pgmspace.h>\n"
                     "\n"
                     "const uint8_t segment_text[2] PROGMEM = {\n"
-                    "    0x86, /* 1.: b c h */\n"
-                    "    0x40, /* -: g */\n"
+                    "    0x86, /* \"1.\": b c h */\n"
+                    "    0x40, /* \"-\": g */\n"
                     "};\n"},
         WholeOutput{"Python", OutputFormat::Python,
                     header("#") + "SEGMENT_TEXT = bytes((\n"
-                                  "    0x86,  # 1.: b c h\n"
-                                  "    0x40,  # -: g\n"
+                                  "    0x86,  # \"1.\": b c h\n"
+                                  "    0x40,  # \"-\": g\n"
                                   "))\n"},
         WholeOutput{"Rust", OutputFormat::Rust,
                     header("//") + "pub const SEGMENT_TEXT: [u8; 2] = [\n"
-                                   "    0x86, // 1.: b c h\n"
-                                   "    0x40, // -: g\n"
+                                   "    0x86, // \"1.\": b c h\n"
+                                   "    0x40, // \"-\": g\n"
                                    "];\n"},
         // Two digits need a one-bit index, which leaves no index without an entry; the default
         // stays so that the decoder is combinational whatever the text.
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "module segment_text(input wire [0:0] index, output reg [7:0] code);\n"
                         "    always @(*) begin\n"
                         "        case (index)\n"
-                        "            1'd0: code = 8'h86; // 1.: b c h\n"
-                        "            1'd1: code = 8'h40; // -: g\n"
+                        "            1'd0: code = 8'h86; // \"1.\": b c h\n"
+                        "            1'd1: code = 8'h40; // \"-\": g\n"
                         "            default: code = 8'h00;\n"
                         "        endcase\n"
                         "    end\n"
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "    process (index)\n"
                         "    begin\n"
                         "        case to_integer(index) is\n"
-                        "            when 0 => code <= x\"86\"; -- 1.: b c h\n"
-                        "            when 1 => code <= x\"40\"; -- -: g\n"
+                        "            when 0 => code <= x\"86\"; -- \"1.\": b c h\n"
+                        "            when 1 => code <= x\"40\"; -- \"-\": g\n"
                         "            when others => code <= x\"00\";\n"
                         "        end case;\n"
                         "    end process;\n"
@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "   segments lit by a high bit, display upright and not mirrored. */\n"
                     "    .global segment_text\n"
                     "segment_text:\n"
-                    "    .byte 0x86 /* 1.: b c h */\n"
-                    "    .byte 0x40 /* -: g */\n"},
+                    "    .byte 0x86 /* \"1.\": b c h */\n"
+                    "    .byte 0x40 /* \"-\": g */\n"},
         WholeOutput{"Json", OutputFormat::Json,
                     "{\n"
                     "    \"name\": \"segment_text\",\n"
@@ -224,13 +224,13 @@ TEST(ExportFontDecoder, IsIndexedByTheCharactersCode) {
     const std::string verilog = exportListing(listing, OutputFormat::Verilog);
     EXPECT_NE(verilog.find("module segment_font(input wire [7:0] ch, output reg [7:0] code);"),
               std::string::npos);
-    EXPECT_NE(verilog.find("\n            8'h20: code = 8'h00; //  \n"), std::string::npos);
-    EXPECT_NE(verilog.find("\n            8'h41: code = 8'hF3; // A: a b c e f g\n"),
+    EXPECT_NE(verilog.find("\n            8'h20: code = 8'h00; // ' '\n"), std::string::npos);
+    EXPECT_NE(verilog.find("\n            8'h41: code = 8'hF3; // 'A': a b c e f g\n"),
               std::string::npos);
-    EXPECT_NE(verilog.find("\n            8'h7E: code = 8'h00; // ~\n"), std::string::npos);
+    EXPECT_NE(verilog.find("\n            8'h7E: code = 8'h00; // '~'\n"), std::string::npos);
     const std::string vhdl = exportListing(listing, OutputFormat::Vhdl);
     EXPECT_NE(vhdl.find("ch : in unsigned(7 downto 0);"), std::string::npos);
-    EXPECT_NE(vhdl.find("\n            when 16#41# => code <= x\"F3\"; -- A: a b c e f g\n"),
+    EXPECT_NE(vhdl.find("\n            when 16#41# => code <= x\"F3\"; -- 'A': a b c e f g\n"),
               std::string::npos);
     EXPECT_NE(exportListing(listing, OutputFormat::Python).find("# Index with ord(ch) - 0x20.\n"),
               std::string::npos);
@@ -290,15 +290,15 @@ TEST(ExportLabels, CannotBreakACommentOrAString) {
         const char* entryLine;
     };
     const Row rows[] = {
-        {"*/", OutputFormat::Arduino, "    0x00, /* * / */"},
-        {"/*", OutputFormat::Arduino, "    0x00, /* / * */"},
-        {"*/", OutputFormat::Asm, "    .byte 0x00 /* * / */"},
-        {"\\", OutputFormat::Rust, "    0x00, // \\"},
+        {"*/", OutputFormat::Arduino, "    0x00, /* \"* /\" */"},
+        {"/*", OutputFormat::Arduino, "    0x00, /* \"/ *\" */"},
+        {"*/", OutputFormat::Asm, "    .byte 0x00 /* \"* /\" */"},
+        {"\\", OutputFormat::Rust, "    0x00, // \"\\\\\""},
         {"\"", OutputFormat::Json,
          "        {\"glyph\": \"\\\"\", \"segments\": \"\", \"code\": 0}"},
         {"\\", OutputFormat::Json,
          "        {\"glyph\": \"\\\\\", \"segments\": \"\", \"code\": 0}"},
-        {"--", OutputFormat::Vhdl, "            when 0 => code <= x\"00\"; -- --"},
+        {"--", OutputFormat::Vhdl, "            when 0 => code <= x\"00\"; -- \"--\""},
     };
     for (const Row& row : rows) {
         CodeListing listing = blankText(1);

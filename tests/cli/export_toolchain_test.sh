@@ -246,9 +246,24 @@ $(diff "$scratch/want" "$scratch/got" | head -n 8)"
     fi
 }
 
+# A text with points at the start, in the middle and doubled, and the quotes, slashes and
+# backslash that the font draws, which must leave every comment and string whole.
+text='.Hi -/\"`[=]_ 4.2..'"'"
+
+# segcode_listing KIND OPTION...: segcode's table, font or the text above.
+segcode_listing() {
+    kind=$1
+    shift
+    if [ "$kind" = text ]; then
+        "$segcode" text "$text" "$@"
+    else
+        "$segcode" "$kind" "$@"
+    fi
+}
+
 # The bytes of segcode's hex format: the last field of each line, without 0x.
 segcode_bytes() {
-    "$segcode" "$@" --format hex | awk '{ sub(/^0x/, "", $NF); print $NF }'
+    segcode_listing "$@" --format hex | awk '{ sub(/^0x/, "", $NF); print $NF }'
 }
 
 formats="arduino python rust verilog vhdl asm json"
@@ -257,10 +272,10 @@ for invert in no yes; do
     invert_option=--no-invert
     [ "$invert" = yes ] && invert_option=--invert
 
-    for kind in table; do
+    for kind in table font text; do
         segcode_bytes "$kind" $invert_option >"$scratch/expected"
         for format in c $formats; do
-            "$segcode" "$kind" --format "$format" $invert_option >"$scratch/source"
+            segcode_listing "$kind" --format "$format" $invert_option >"$scratch/source"
             check "$format" "$kind" "$kind, invert $invert" "$scratch/expected" "$scratch/source"
         done
     done

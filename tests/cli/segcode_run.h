@@ -14,12 +14,15 @@ struct SegcodeRun {
 };
 
 // besideSettingsPath stands for segmentor.sav beside the program; empty means there is none.
+// answers is what discover reads, as from a pipe.
 inline SegcodeRun runSegcodeWith(const std::vector<std::string>& args,
-                                 const std::string& besideSettingsPath = std::string()) {
+                                 const std::string& besideSettingsPath = std::string(),
+                                 const std::string& answers = std::string()) {
+    std::istringstream in(answers);
     std::ostringstream out;
     std::ostringstream err;
     SegcodeRun run;
-    run.status = runSegcode(args, besideSettingsPath, out, err);
+    run.status = runSegcode(args, besideSettingsPath, {in, false}, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;

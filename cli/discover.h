@@ -1,0 +1,18 @@
+// Finds a display's wiring by asking: for each port bit in turn it says which byte to put on the
+// port and asks which segment lights. Prompts and warnings go to one stream, answers come from
+// another; printing the wiring found is left to the command (wiring_report.h).
+#pragma once
+
+#include "segment_codec.h"
+
+#include <iosfwd>
+
+// Asks about Q0 to Q7 in order. An answer is one line: a segment letter a to h in either case, or
+// '-' for a bit that lights nothing; blanks around it are ignored. The viewer names what they see,
+// so under a turned or mirrored view the answer is turned back into the display's own segment. A
+// segment named for several bits gets them all, with a warning. An answer that cannot be read is
+// asked again when the answers come from a terminal, and throws UsageError otherwise; so does an
+// input that ends before the eighth answer. The bytes to put on the port are complemented under
+// invert.
+SegmentMaskTable discoverWiring(std::istream& answers, bool answersFromTerminal,
+                                std::ostream& prompts, bool invert, DisplayView view);
