@@ -2,9 +2,12 @@
 
 #include "listing_format.h"
 #include "segment_codec.h"
+#include "usage_error.h"
+#include "wiring_report.h"
 
 #include <cctype>
 #include <cstdio>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -244,13 +247,25 @@ const char* jsonBool(bool value) {
     return value ? "true" : "false";
 }
 
+// The wiring's masks, its order: string (null when it has none) and its text, one field a line
+// at the given indent, without the braces around them or a line end after the last.
+std::string wiringFields(const SegmentMaskTable& masks, const std::string& indent) {
+    std::string maskList;
+    for (const std::uint8_t mask : masks)
+        maskList += (maskList.empty() ? "" : ", ") + std::to_string(mask);
+    std::string order = "null";
+    try {
+        order = jsonString(wiringOrder(masks));
+    } catch (const UsageError&) {
+        // A segment on several bits, or a bit shared by segments, has no order: form.
+    }
+    return indent + "\"masks\": [" + maskList + "],\n" + indent + "\"order\": " + order + ",\n" +
+           indent + "\"text\": " + jsonString(wiringText(masks));
+}
+
 std::string jsonSource(const CodeListing& listing) {
-    std::string masks;
-    for (const std::uint8_t mask : listing.masks)
-        masks += (masks.empty() ? "" : ", ") + std::to_string(mask);
     std::string text = "{\n    \"name\": \"" + std::string(arrayName(listing.kind)) + "\",\n";
-    text += "    \"wiring\": {\n        \"masks\": [" + masks +
-            "],\n        \"text\": " + jsonString(wiringText(listing.masks)) + "\n    },\n";
+    text += "    \"wiring\": {\n" + wiringFields(listing.masks, "        ") + "\n    },\n";
     text += std::string("    \"invert\": ") + jsonBool(listing.invert) + ",\n";
     text += std::string("    \"flip\": ") + jsonBool(listing.flip) + ",\n";
     text += std::string("    \"mirror\": ") + jsonBool(listing.mirror) + ",\n";
@@ -287,4 +302,19 @@ std::string exportListing(const CodeListing& listing, OutputFormat format) {
     default:
         throw std::invalid_argument("exportListing: not an export format");
     }
+}
+
+std::string wiringJson(const PortWiring& wiring) {
+    const std::string prefix = "warning: ";
+    std::string warnings;
+    std::istringstream lines(wiringWarnings(wiring.masks));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            line.erase(0, prefix.size());
+        warnings += std::string(warnings.empty() ? "\n" : ",\n") + "        " + jsonString(line);
+    }
+    std::string text = "{\n" + wiringFields(wiring.masks, "    ") + ",\n";
+    text += std::string("    \"invert\": ") + jsonBool(wiring.invert) + ",\n";
+    text += "    \"warnings\": [" + warnings + (warnings.empty() ? "]\n" : "\n    ]\n");
+    return text + "}\n";
 }

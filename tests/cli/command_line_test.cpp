@@ -22,9 +22,9 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
          "segcode: unknown format 'hexa'; the formats are c, hex, dec, bin, csv, picture, arduino, "
          "python, rust, verilog, vhdl, asm and json"},
         {{"wiring", "--format", "c"},
-         "segcode: unknown format 'c'; the formats are text, masks, order and sav"},
+         "segcode: unknown format 'c'; the formats are text, masks, order, sav and json"},
         {{"discover", "--format=hex"},
-         "segcode: unknown format 'hex'; the formats are text, masks, order and sav"},
+         "segcode: unknown format 'hex'; the formats are text, masks, order, sav and json"},
         {{"table", "--format"}, "segcode: option '--format' needs a value"},
         {{"encode", "abdeg", "--dp"}, "segcode: option '--dp' belongs to the table command only"},
         {{"decode", "7", "--format=csv"},

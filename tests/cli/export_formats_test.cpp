@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"name\": \"segment_text\",\n"
                     "    \"wiring\": {\n"
                     "        \"masks\": [1, 2, 4, 8, 16, 32, 64, 128],\n"
+                    "        \"order\": \"order:abcdefgh\",\n"
                     "        \"text\": \"a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7\"\n"
                     "    },\n"
                     "    \"invert\": false,\n"
@@ -280,6 +281,52 @@ TEST(ExportJson, StatesTheOptionsAsBooleans) {
               std::string::npos);
     EXPECT_NE(json.find("{\"glyph\": \"1.\", \"segments\": \"bch\", \"code\": 121}"),
               std::string::npos);
+}
+
+// A wiring with no order: form states null there, and its warnings one to a string.
+TEST(ExportWiringJson, StatesOrderOrNullAndTheWarnings) {
+    struct Row {
+        const char* name;
+        PortWiring wiring;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"default wiring",
+         {DefaultSegmentMask, false},
+         "{\n"
+         "    \"masks\": [16, 64, 1, 8, 2, 32, 128, 4],\n"
+         "    \"order\": \"order:cehdafbg\",\n"
+         "    \"text\": \"a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2\",\n"
+         "    \"invert\": false,\n"
+         "    \"warnings\": []\n"
+         "}\n"},
+        {"unwired point, low",
+         {{1, 2, 4, 8, 16, 32, 64, 0}, true},
+         "{\n"
+         "    \"masks\": [1, 2, 4, 8, 16, 32, 64, 0],\n"
+         "    \"order\": \"order:abcdefg-\",\n"
+         "    \"text\": \"a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=none\",\n"
+         "    \"invert\": true,\n"
+         "    \"warnings\": [\n"
+         "        \"Q7 drives no segment\",\n"
+         "        \"segment h has no port bit and never lights\"\n"
+         "    ]\n"
+         "}\n"},
+        {"segment on two bits",
+         {{3, 0, 4, 8, 16, 32, 64, 128}, false},
+         "{\n"
+         "    \"masks\": [3, 0, 4, 8, 16, 32, 64, 128],\n"
+         "    \"order\": null,\n"
+         "    \"text\": \"a=Q0+Q1 b=none c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7\",\n"
+         "    \"invert\": false,\n"
+         "    \"warnings\": [\n"
+         "        \"segment a has several port bits, Q0+Q1\",\n"
+         "        \"segment b has no port bit and never lights\"\n"
+         "    ]\n"
+         "}\n"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(wiringJson(row.wiring), row.expected) << row.name;
 }
 
 // Labels that would end or nest a comment, or end a string, in one language or another.

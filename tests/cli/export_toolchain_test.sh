@@ -3,6 +3,7 @@
 # rustc, iverilog, ghdl, as, avr-as) and compares the bytes each gives back with the bytes segcode
 # prints in --format hex. A warning from any toolchain counts as a failure. The hardware decoders
 # are walked over every index their port can carry, so their blank default is checked too.
+# The wiring and discover commands give their wiring to python3 as JSON.
 # Usage: export_toolchain_test.sh PATH_TO_SEGCODE PATH_TO_EXPORT_PROBE
 set -eu
 
@@ -289,6 +290,42 @@ for invert in no yes; do
             "$scratch/source"
     done
 done
+
+# check_wiring DESCRIPTION MASKS ORDER INVERT WARNINGS COMMAND...: python3 reads the wiring that
+# COMMAND prints with --format json and finds those masks, that order: string (null for a wiring
+# with none), that Invert choice and that many warnings.
+check_wiring() {
+    description=$1
+    masks=$2
+    order=$3
+    invert=$4
+    warnings=$5
+    shift 5
+    if ! "$@" --format json >"$scratch/wiring.json" 2>/dev/null; then
+        fail "$description: segcode failed"
+        return
+    fi
+    python3 - "$scratch/wiring.json" "$masks" "$order" "$invert" "$warnings" \
+        >"$scratch/log" 2>&1 <<'EOF' || fail "$description: $(cat "$scratch/log")"
+import json
+import sys
+path, masks, order, invert, warnings = sys.argv[1:]
+with open(path) as source:
+    wiring = json.load(source)
+assert wiring["masks"] == [int(mask) for mask in masks.split(",")], wiring["masks"]
+assert wiring["order"] == (None if order == "null" else order), wiring["order"]
+assert wiring["invert"] == (invert == "yes"), wiring["invert"]
+assert len(wiring["warnings"]) == int(warnings), wiring["warnings"]
+EOF
+}
+
+check_wiring "wiring json, default" 16,64,1,8,2,32,128,4 order:cehdafbg no 0 \
+    "$segcode" wiring --wiring order:cehdafbg
+check_wiring "wiring json, a on two bits, inverted" 3,0,4,8,16,32,64,128 null yes 2 \
+    "$segcode" wiring --wiring 3,0,4,8,16,32,64,128 --invert
+printf 'a\nb\nc\nd\ne\nf\ng\n-\n' >"$scratch/answers"
+check_wiring "discover json, h on no bit" 1,2,4,8,16,32,64,0 order:abcdefg- no 2 \
+    "$segcode" discover <"$scratch/answers"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures failure(s)" >&2
