@@ -1,14 +1,17 @@
 #!/bin/sh
-# Feeds segcode's source exports to the toolchains that consume them (gcc, avr-gcc, python3,
-# rustc, iverilog, ghdl, as, avr-as) and compares the bytes each gives back with the bytes segcode
+# Feeds segcode's source exports to the toolchains that consume them (gcc, avr-gcc, python3 and
+# MicroPython, rustc, iverilog, ghdl, as, avr-as) and compares the bytes each gives back with the bytes segcode
 # prints in --format hex. A warning from any toolchain counts as a failure. The hardware decoders
 # are walked over every index their port can carry, so their blank default is checked too.
 # The wiring and discover commands give their wiring to python3 as JSON.
-# Usage: export_toolchain_test.sh PATH_TO_SEGCODE PATH_TO_EXPORT_PROBE
+# Usage: export_toolchain_test.sh PATH_TO_SEGCODE PATH_TO_EXPORT_PROBE MICROPYTHON_FOLDER
+#        PATH_TO_MICROPYTHON_IMPORT_MJS
 set -eu
 
 segcode=$1
 probe=$2
+micropython=$3
+micropython_import=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -73,6 +76,7 @@ readback_arduino() {
     hex_bytes "$work/listing.bin"
 }
 
+# CPython imports the module, and MicroPython must give back the same bytes.
 readback_python() {
     cp "$1" "$work/listing.py"
     name=$(name_of "$2" | tr a-z A-Z)
@@ -80,7 +84,14 @@ readback_python() {
 import listing
 for byte in listing.$name:
     print('%02X' % byte)
-")
+") >"$work/cpython" || return 1
+    node "$micropython_import" "$micropython" "$work/listing.py" "$name" >"$work/micropython" \
+        2>"$scratch/log" || return 1
+    cmp -s "$work/cpython" "$work/micropython" || {
+        echo "MicroPython gave other bytes than CPython" >"$scratch/log"
+        return 1
+    }
+    cat "$work/cpython"
 }
 
 # A program prints the array; a no_std library must take the same file without a warning.
