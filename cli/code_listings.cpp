@@ -3,8 +3,6 @@
 #include "glyph_font.h"
 #include "usage_error.h"
 
-#include <cstdio>
-
 namespace {
 
 CodeListing emptyListing(ListingKind kind, const PortWiring& wiring, DisplayView view) {
@@ -27,9 +25,7 @@ std::string characterText(char character) {
     const unsigned char byte = static_cast<unsigned char>(character);
     if (byte >= 0x20 && byte < 0x7F)
         return "'" + std::string(1, character) + "'";
-    char text[16];
-    std::snprintf(text, sizeof text, "the byte 0x%02X", static_cast<unsigned>(byte));
-    return text;
+    return "the byte " + hexText(byte);
 }
 
 SegmentSet drawnSegments(char character) {

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "listing_format.h"
+#include "spoken_list.h"
 #include "usage_error.h"
 
 #include <array>
@@ -40,12 +41,7 @@ std::string commandList(bool withHelp) {
         if (entry.command != Command::Help || withHelp)
             names.push_back(entry.name);
     }
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
-        text += names[i];
-    }
-    return text;
+    return spokenList(names);
 }
 
 // Which commands an option applies to: bit n for the command of value n; 0 for every command.
@@ -84,7 +80,7 @@ struct ParsedLine {
     bool versionAsked = false;
     std::optional<std::string> formatName;
     // The last option given that only some commands take.
-    const OptionRule* misplacedOption = nullptr;
+    const OptionRule* restrictedOption = nullptr;
 };
 
 struct OptionRule {
@@ -135,12 +131,7 @@ std::string ownersText(CommandSet commands) {
     }
     if (names.size() == 1)
         return "the " + std::string(names[0]) + " command only";
-    std::string text = "the ";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
-        text += names[i];
-    }
-    return text + " commands";
+    return "the " + spokenList(names) + " commands";
 }
 
 // Applies the option at args[index]. Its value follows "=" or is the next argument, and index then
@@ -164,7 +155,7 @@ void applyOption(ParsedLine& parsed, const std::vector<std::string>& args, std::
         }
         rule.apply(parsed, value);
         if (rule.commands != EveryCommand)
-            parsed.misplacedOption = &rule;
+            parsed.restrictedOption = &rule;
         return;
     }
     throw UsageError("unknown option '" + arg + "' (see 'segcode --help')");
@@ -392,9 +383,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     line.command = *command;
     if (line.savPath && line.wiring)
         throw UsageError("--sav and --wiring cannot be used together");
-    if (parsed.misplacedOption && !belongsTo(*parsed.misplacedOption, line.command))
-        throw UsageError("option '" + std::string(parsed.misplacedOption->name) + "' belongs to " +
-                         ownersText(parsed.misplacedOption->commands));
+    if (parsed.restrictedOption && !belongsTo(*parsed.restrictedOption, line.command))
+        throw UsageError("option '" + std::string(parsed.restrictedOption->name) + "' belongs to " +
+                         ownersText(parsed.restrictedOption->commands));
     if (parsed.formatName && (line.command == Command::Wiring || line.command == Command::Discover))
         line.wiringFormat = wiringFormatNamed(*parsed.formatName);
     else if (parsed.formatName)

@@ -29,10 +29,11 @@ std::optional<SegmentSet> answeredSegment(std::string_view answer) {
 }
 
 std::string question(int k, bool invert) {
-    const auto bit = static_cast<std::uint8_t>(1u << k);
-    const auto code = static_cast<std::uint8_t>(invert ? ~bit : bit);
-    return "Q" + std::to_string(k) + ": put " + ReadoutText(code) + " (" + binaryText(code) +
-           ") on the port. Which segment lights (a-h, or - for none)? ";
+    SegmentModel port;
+    port.PortByte = static_cast<std::uint8_t>(1u << k);
+    const std::uint8_t code = OutputCode(port, invert);
+    return "Q" + std::to_string(k) + ": put " + hexText(code) + " (" + std::to_string(code) + ", " +
+           binaryText(code) + ") on the port. Which segment lights (a-h, or - for none)?";
 }
 
 } // namespace
@@ -43,7 +44,9 @@ SegmentMaskTable discoverWiring(std::istream& answers, bool answersFromTerminal,
     for (int k = 0; k < 8; ++k) {
         std::optional<SegmentSet> seen;
         while (!seen) {
-            prompts << question(k, invert) << std::flush;
+            // A person types the answer after the question; answers from elsewhere bring no line
+            // end of their own, so the question ends its line.
+            prompts << question(k, invert) << (answersFromTerminal ? ' ' : '\n') << std::flush;
             std::string line;
             if (!std::getline(answers, line))
                 throw UsageError("the answers ended before Q" + std::to_string(k) +

@@ -3,19 +3,13 @@
 #include "digit_picture.h"
 #include "export_formats.h"
 #include "segment_codec.h"
+#include "spoken_list.h"
 #include "usage_error.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 namespace {
-
-std::string hexText(std::uint8_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value));
-    return text;
-}
 
 std::string valueText(std::uint8_t value, OutputFormat format) {
     switch (format) {
@@ -148,15 +142,14 @@ std::string entryLabel(const CodeListing& listing, const ListingEntry& entry) {
 }
 
 OutputFormat listingFormatNamed(std::string_view name) {
-    std::string known;
-    const std::size_t count = std::size(ListingFormatNames);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (ListingFormatNames[i].name == name)
-            return ListingFormatNames[i].format;
-        known += i == 0 ? "" : i + 1 == count ? " and " : ", ";
-        known += ListingFormatNames[i].name;
+    std::vector<std::string_view> known;
+    for (const ListingFormatName& entry : ListingFormatNames) {
+        if (entry.name == name)
+            return entry.format;
+        known.push_back(entry.name);
     }
-    throw UsageError("unknown format '" + std::string(name) + "'; the formats are " + known);
+    throw UsageError("unknown format '" + std::string(name) + "'; the formats are " +
+                     spokenList(known));
 }
 
 std::string listingFormatHelp() {

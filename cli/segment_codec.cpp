@@ -1,6 +1,7 @@
 #include "segment_codec.h"
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -56,6 +57,12 @@ std::uint8_t unwiredBits(const SegmentMaskTable& masks) {
     for (std::uint8_t mask : masks)
         wired |= mask;
     return static_cast<std::uint8_t>(~wired);
+}
+
+std::string hexText(std::uint8_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value));
+    return text;
 }
 
 std::string binaryText(std::uint8_t value) {

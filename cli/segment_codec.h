@@ -38,6 +38,9 @@ SegmentSet decodeByte(const SegmentMaskTable& masks, std::uint8_t code, bool inv
 // The port bits that no segment's mask contains.
 std::uint8_t unwiredBits(const SegmentMaskTable& masks);
 
+// "0x" and two upper-case hexadecimal digits.
+std::string hexText(std::uint8_t value);
+
 // "0b" and eight binary digits, Q7 first.
 std::string binaryText(std::uint8_t value);
 

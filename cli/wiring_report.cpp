@@ -3,11 +3,11 @@
 #include "export_formats.h"
 #include "glyph_font.h"
 #include "settings_file.h"
+#include "spoken_list.h"
 #include "usage_error.h"
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
 
 namespace {
 
@@ -28,12 +28,10 @@ SegmentSet segmentsOnBit(const SegmentMaskTable& masks, int k) {
 // "a and d", "a, b and d".
 std::string segmentList(SegmentSet segments) {
     const std::string letters = segmentLetters(segments);
-    std::string text;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        text += i == 0 ? "" : i + 1 == letters.size() ? " and " : ", ";
-        text += letters[i];
-    }
-    return text;
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        names.push_back(std::string_view(letters).substr(i, 1));
+    return spokenList(names);
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -64,15 +62,14 @@ std::string masksText(const SegmentMaskTable& masks) {
 } // namespace
 
 WiringFormat wiringFormatNamed(std::string_view name) {
-    std::string known;
-    const std::size_t count = std::size(WiringFormatNames);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (WiringFormatNames[i].name == name)
-            return WiringFormatNames[i].format;
-        known += i == 0 ? "" : i + 1 == count ? " and " : ", ";
-        known += WiringFormatNames[i].name;
+    std::vector<std::string_view> known;
+    for (const WiringFormatName& entry : WiringFormatNames) {
+        if (entry.name == name)
+            return entry.format;
+        known.push_back(entry.name);
     }
-    throw UsageError("unknown format '" + std::string(name) + "'; the formats are " + known);
+    throw UsageError("unknown format '" + std::string(name) + "'; the formats are " +
+                     spokenList(known));
 }
 
 std::string wiringFormatHelp() {

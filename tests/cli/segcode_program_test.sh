@@ -91,6 +91,74 @@ if [ -w /dev/full ]; then
         fail "full output device: stderr '$(cat "$scratch/stderr")'"
 fi
 
+# discover through a pipe: the questions on stderr, the wiring on stdout; an answer it cannot read
+# or answers that end early stop it with status 2 and nothing on stdout.
+expect_output "discover through a pipe" "order:cehdafbg" sh -c \
+    "printf '%s\\n' c e h d a f b g | '$segcode' discover --format order 2>/dev/null"
+questions=$(printf '%s\n' c e h d a f b g | "$segcode" discover --format order 2>&1 >/dev/null |
+    grep -c '^Q[0-7]: put ') || true
+[ "$questions" -eq 8 ] || fail "discover asked $questions questions on stderr, expected 8"
+# expect_discover_fault ANSWERS MESSAGE: status 2, no output, MESSAGE as the last line on stderr.
+expect_discover_fault() {
+    status=0
+    actual=$(printf '%s' "$1" | "$segcode" discover 2>"$scratch/stderr") || status=$?
+    [ "$status" -eq 2 ] || fail "discover with answers '$1': status $status, expected 2"
+    [ -z "$actual" ] || fail "discover with answers '$1' printed '$actual'"
+    [ "$(tail -n 1 "$scratch/stderr")" = "$2" ] ||
+        fail "discover with answers '$1': last stderr line '$(tail -n 1 "$scratch/stderr")'"
+}
+expect_discover_fault "a
+b
+c
+" "segcode: the answers ended before Q3's; no wiring found"
+expect_discover_fault "a
+x
+" "segcode: 'x' for Q1 is not a segment; answer a to h, or - for none"
+expect_discover_fault "" "segcode: the answers ended before Q0's; no wiring found"
+
+# A settings file made by wiring --format sav is read back by segcode as the window reads it.
+"$segcode" wiring --wiring order:abcdefgh --invert --format sav >"$scratch/made.sav" ||
+    fail "wiring --format sav failed"
+expect_output "wiring from a made settings file" "order:abcdefgh" \
+    "$segcode" wiring --sav "$scratch/made.sav" --format order
+expect_output "Invert from a made settings file" "248. ,   0xF8
+0b11111000" "$segcode" encode abc --sav "$scratch/made.sav"
+rm -f "$scratch/made.sav"
+
+# The C arrays compile without a warning and hold the bytes the hex format lists, so no glyph's
+# comment (a quote, a backslash, a slash or a star) breaks the source.
+c_bytes() {
+    name=$1
+    shift
+    "$segcode" "$@" --format c >"$scratch/listing.h"
+    cat >"$scratch/main.c" <<EOF
+#include <stdio.h>
+#include "listing.h"
+int main(void) {
+    size_t i;
+    for (i = 0; i < sizeof $name; ++i)
+        printf("0x%02X\\n", (unsigned)${name}[i]);
+    return 0;
+}
+EOF
+    cc -std=c99 -Wall -Wextra -Werror -pedantic -o "$scratch/main" "$scratch/main.c" >&2 &&
+        "$scratch/main"
+    status=$?
+    rm -f "$scratch/listing.h" "$scratch/main.c" "$scratch/main"
+    return $status
+}
+# expect_c_array NAME ARGS...: the array NAME that segcode ARGS prints compiles to the hex bytes.
+expect_c_array() {
+    name=$1
+    shift
+    compiled=$(c_bytes "$name" "$@") || fail "the C array of '$*' does not compile"
+    [ "$compiled" = "$("$segcode" "$@" --format hex | sed 's/.* //')" ] ||
+        fail "the C array of '$*' holds other bytes"
+}
+expect_c_array segment_codes table --dp
+expect_c_array segment_font font --invert
+expect_c_array segment_text text '12.5-/"\a' --digits=12 --flip
+
 listing() {
     find "$scratch" -path "$scratch/stderr" -prune -o -print | sort | while read -r path; do
         if [ -f "$path" ] && [ ! -L "$path" ]; then
@@ -102,9 +170,10 @@ listing() {
 }
 before=$(listing)
 for args in "table" "table --format csv --dp" "encode abdeg --invert" "decode 0xDA" \
-    "decode 7 --sav $scratch/bin/segmentor.sav" "encode zz"; do
+    "decode 7 --sav $scratch/bin/segmentor.sav" "encode zz" "font" "text 12.5 --digits 8" \
+    "wiring --format sav" "discover --format sav"; do
     # shellcheck disable=SC2086
-    "$segcode" $args >/dev/null 2>&1 || true
+    "$segcode" $args </dev/null >/dev/null 2>&1 || true
 done
 [ "$(listing)" = "$before" ] || fail "a file appeared or changed"
 
