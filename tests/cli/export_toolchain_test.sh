@@ -182,6 +182,9 @@ end architecture walk;
 EOF
     quiet ghdl -a --std=93 --warn-error --workdir="$work" "$work/listing.vhd" "$work/bench.vhd" ||
         return 1
+    # The decoder must also go through ghdl's synthesis, as it would on its way to an FPGA.
+    ghdl --synth --std=93 --workdir="$work" "$name" >"$work/netlist.vhd" 2>"$scratch/log" &&
+        [ ! -s "$scratch/log" ] || return 1
     # Before the first index is set, to_integer sees an undriven port; that is the bench's doing.
     ghdl --elab-run --std=93 --workdir="$work" bench --ieee-asserts=disable-at-0 |
         while read -r value; do
