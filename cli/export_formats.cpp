@@ -99,7 +99,7 @@ std::string lineComment(const std::vector<std::string>& lines, const std::string
     return text;
 }
 
-std::string count(const CodeListing& listing) {
+std::string entryCount(const CodeListing& listing) {
     return std::to_string(listing.entries.size());
 }
 
@@ -116,7 +116,7 @@ std::string arduinoSource(const CodeListing& listing) {
         note = "Read a character's entry with pgm_read_byte(&" + name + "[ch - 0x20]).";
     std::string text = blockComment(headerLines(listing, note));
     text += "#include <stdint.h>\n#include <avr/pgmspace.h>\n\n";
-    text += "const uint8_t " + name + "[" + count(listing) + "] PROGMEM = {\n";
+    text += "const uint8_t " + name + "[" + entryCount(listing) + "] PROGMEM = {\n";
     for (const ListingEntry& entry : listing.entries)
         text += "    0x" + hexDigits(entry.code) + ", " + blockComment({entryNote(listing, entry)});
     return text + "};\n";
@@ -138,7 +138,8 @@ std::string rustSource(const CodeListing& listing) {
     if (listing.kind == ListingKind::Font)
         note = "Index with ch as usize - 0x20.";
     std::string text = lineComment(headerLines(listing, note), "//");
-    text += "pub const " + screamingName(listing.kind) + ": [u8; " + count(listing) + "] = [\n";
+    text +=
+        "pub const " + screamingName(listing.kind) + ": [u8; " + entryCount(listing) + "] = [\n";
     for (const ListingEntry& entry : listing.entries)
         text += "    0x" + hexDigits(entry.code) + ", // " + entryNote(listing, entry) + '\n';
     return text + "];\n";
@@ -157,7 +158,7 @@ std::string asmSource(const CodeListing& listing) {
     return text;
 }
 
-// How the hardware description languages name the index: its port, width and case labels.
+// How the decoders take the index: the name of its port and its width in bits.
 struct HdlIndex {
     std::string port;
     unsigned width;
