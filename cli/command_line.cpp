@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "listing_format.h"
+#include "number_grammar.h"
 #include "spoken_list.h"
 #include "usage_error.h"
 
@@ -58,20 +59,14 @@ constexpr CommandSet WiringCommands = commandBit(Command::Wiring) | commandBit(C
 
 struct OptionRule;
 
-// A display has at least one digit; the bound keeps a mistyped width from asking for millions.
-constexpr std::size_t MostDigits = 255;
-
+// A display's width in digits, in the grammar of the other numbers on the command line: at least
+// one digit, and no more than a byte counts, which keeps a mistyped width from asking for millions.
 std::size_t digitCount(std::string_view text) {
-    const bool digitsOnly =
-        !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-    std::size_t count = 0;
-    for (std::size_t i = 0; digitsOnly && i < text.size() && count <= MostDigits; ++i)
-        count = count * 10 + static_cast<std::size_t>(text[i] - '0');
-    if (!digitsOnly || count < 1 || count > MostDigits) {
+    const StrictByteReading count = StrictByte(text);
+    if (count.fault != ByteFault::None || count.value == 0)
         throw UsageError("--digits: '" + std::string(text) +
-                         "' is not a number of digits from 1 to " + std::to_string(MostDigits));
-    }
-    return count;
+                         "' is not a number of digits from 1 to 255");
+    return count.value;
 }
 
 // The line being read, with what can only be checked once the whole line is known.
@@ -169,32 +164,6 @@ bool isOption(std::string_view arg) {
     return arg.size() > 1 && arg.front() == '-';
 }
 
-int digitValue(char ch, int base) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    int value = base;
-    if (std::isdigit(c))
-        value = c - '0';
-    else if (std::isxdigit(c))
-        value = std::tolower(c) - 'a' + 10;
-    return value < base ? value : -1;
-}
-
-std::optional<unsigned> numberIn(std::string_view digits, int base) {
-    if (digits.empty())
-        return std::nullopt;
-    unsigned value = 0;
-    for (char ch : digits) {
-        const int digit = digitValue(ch, base);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-        // Past a byte the value stops growing, so no run of digits can overflow it.
-        if (value > 255)
-            value = 256;
-    }
-    return value;
-}
-
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -206,11 +175,10 @@ std::string_view trimmed(std::string_view text) {
 std::optional<std::uint8_t> maskValue(std::string_view text) {
     if (text.size() == 2 && (text[0] == 'Q' || text[0] == 'q') && text[1] >= '0' && text[1] <= '7')
         return static_cast<std::uint8_t>(1u << (text[1] - '0'));
-    try {
-        return parseByteValue(text);
-    } catch (const UsageError&) {
+    const StrictByteReading byte = StrictByte(text);
+    if (byte.fault != ByteFault::None)
         return std::nullopt;
-    }
+    return byte.value;
 }
 
 CommandLine helpRequest(const std::vector<std::string>& args) {
@@ -266,23 +234,15 @@ void takeOperands(CommandLine& line, const std::vector<std::string>& operands) {
 } // namespace
 
 std::uint8_t parseByteValue(std::string_view text) {
-    std::optional<unsigned> value;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        value = numberIn(text.substr(2), 16);
-    else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B'))
-        value = numberIn(text.substr(2), 2);
-    else if (!text.empty() && text[0] == '$')
-        value = numberIn(text.substr(1), 16);
-    else
-        value = numberIn(text, 10);
-    if (!value) {
+    const StrictByteReading byte = StrictByte(text);
+    if (byte.fault == ByteFault::Malformed) {
         throw UsageError("'" + std::string(text) +
                          "' is not a byte; give it in decimal, in hexadecimal after 0x or $, or "
                          "in binary after 0b");
     }
-    if (*value > 255)
+    if (byte.fault == ByteFault::OutOfRange)
         throw UsageError("'" + std::string(text) + "' is out of range; a byte is 0 to 255");
-    return static_cast<std::uint8_t>(*value);
+    return byte.value;
 }
 
 SegmentMaskTable parseWiringOrder(std::string_view letters) {

@@ -42,7 +42,8 @@ struct CommandLine {
 // every other argument.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
-// A byte in decimal, in hexadecimal after "0x" or "$", or in binary after "0b", 0 to 255.
+// A byte, 0 to 255, in the settings file's number forms or in binary after "0b"; number_grammar.h
+// reads it in strict mode.
 std::uint8_t parseByteValue(std::string_view text);
 
 // Eight masks for a to h separated by commas, each a byte as parseByteValue reads it or a port

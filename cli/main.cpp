@@ -1,12 +1,12 @@
 #include "segcode_app.h"
-#include "settings_file.h"
+#include "settings_path.h"
 
 #include <iostream>
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
     const int status = runSegcode(std::vector<std::string>(argv + 1, argv + argc),
-                                  besideSettingsPathFor(ExecutablePath()),
+                                  WindowSettingsPathBeside(ExecutablePath()),
                                   {std::cin, isatty(STDIN_FILENO) == 1}, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {

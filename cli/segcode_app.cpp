@@ -116,10 +116,3 @@ int runSegcode(const std::vector<std::string>& args, const std::string& besideSe
     }
     return 0;
 }
-
-std::string besideSettingsPathFor(const std::string& executablePath) {
-    const std::size_t slash = executablePath.rfind('/');
-    if (slash == std::string::npos)
-        return std::string();
-    return executablePath.substr(0, slash + 1) + "segmentor.sav";
-}

@@ -24,7 +24,3 @@ struct SegcodeInput {
 // status.
 int runSegcode(const std::vector<std::string>& args, const std::string& besideSettingsPath,
                const SegcodeInput& in, std::ostream& out, std::ostream& err);
-
-// Where segcode looks for the window's settings file: segmentor.sav in the folder of the given
-// executable; empty when that folder is unknown.
-std::string besideSettingsPathFor(const std::string& executablePath);

@@ -43,8 +43,10 @@ Formats of table, font and text (--format): c, hex, dec, bin, csv, picture,
 and code for other toolchains: arduino, python, rust, verilog, vhdl, asm and
 json. 'segcode help table' shows an example of each.
 
-Without --sav or --wiring the wiring and Invert choice come from segmentor.sav
-in segcode's own folder when that file exists, otherwise the default wiring
+Without --sav or --wiring the wiring and Invert choice come from the settings
+file of the window program segmentor beside segcode, wherever that program
+keeps it (segmentor.sav in the same folder, or in ~/.config/segmentor when that
+folder cannot hold it), when the file exists; otherwise the default wiring
 a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2 with Invert off. segcode writes no file.
 
 With --flip or --mirror, segments and glyphs are named as the viewer sees

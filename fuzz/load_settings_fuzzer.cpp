@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the settings reader through a real file descriptor, so that its
-// chunked reading is what runs, and checks what any reading must keep true.
+// chunked reading is what runs, and to the number grammar in both its modes, and checks what any
+// reading must keep true.
+#include "number_grammar.h"
 #include "settings_file.h"
 
 #include <sys/mman.h>
@@ -40,10 +42,28 @@ Reading readBytes(std::string_view bytes) {
     return reading;
 }
 
+// Strict mode refuses exactly what lenient mode repairs: it takes a field when the grammar reads
+// a number from 0 to 255, and then the two modes agree on its value; it calls malformed only what
+// the grammar does.
+void checkNumberModes(std::string_view field) {
+    const NumberReading reading = ReadNumber(field);
+    const bool isByte =
+        reading.kind == NumberReading::Kind::Value && reading.value >= 0 && reading.value <= 255;
+    const StrictByteReading strict = StrictByte(field);
+    if ((strict.fault == ByteFault::None) != isByte ||
+        (strict.fault == ByteFault::Malformed) != (reading.kind == NumberReading::Kind::Malformed))
+        std::abort();
+    if (isByte && (strict.value != reading.value || LenientByte(field) != reading.value))
+        std::abort();
+    if (reading.kind != NumberReading::Kind::Value && LenientByte(field) != 0)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    checkNumberModes(input);
     const Reading reading = readBytes(input);
 
     // Whatever was read, the program's own text for it reads back the same.

@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "message_box.h"
-#include "settings_file.h"
+#include "settings_path.h"
 
 #include <QIcon>
 

@@ -6,6 +6,7 @@
 #include "radio_group.h"
 #include "readout_label.h"
 #include "settings_file.h"
+#include "settings_path.h"
 #include "shape_control.h"
 
 #include <QApplication>
@@ -175,14 +176,17 @@ ShapeControl* TForm1::segmentShape(Segment i) const {
 
 void TForm1::FormCreate() {
     Model.PortByte = 0;
+    // The file read now is the one written at close, even if the executable is replaced or its
+    // folder changes in between.
+    settingsFile = settingsPath();
     bool invert = false;
-    if (LoadSettings(settingsPath(), Model.SegmentMask, invert))
+    if (LoadSettings(settingsFile, Model.SegmentMask, invert))
         CheckBox9->setChecked(invert);
     UpdateDisplay();
 }
 
 void TForm1::FormClose() {
-    SaveSettings(settingsPath(), Model.SegmentMask, CheckBox9->isChecked());
+    SaveSettings(settingsFile, Model.SegmentMask, CheckBox9->isChecked());
 }
 
 void TForm1::SAMouseDown(Qt::MouseButton button) {

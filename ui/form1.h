@@ -20,7 +20,8 @@ class TForm1 : public QScrollArea {
 public:
     using SettingsPathSource = std::function<std::string()>;
 
-    // settingsPath names the settings file each time it is read or written.
+    // settingsPath names the settings file. It is asked once, when the window is created; the file
+    // it names then is the one read at start and written at close.
     explicit TForm1(SettingsPathSource settingsPath = {}, QWidget* parent = nullptr);
 
     ShapeControl* SA;
@@ -65,6 +66,8 @@ private:
     void fitOuterFrame();
 
     SettingsPathSource settingsPath;
+    // Empty until FormCreate has asked settingsPath, so a creation that failed saves nothing.
+    std::string settingsFile;
     QWidget* client;
     bool frameFitted = false;
 };

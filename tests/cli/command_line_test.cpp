@@ -39,12 +39,12 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
          "segcode: --digits: '256' is not a number of digits from 1 to 255"},
         {{"text", "12", "--digits", "99999999999999999999999"},
          "segcode: --digits: '99999999999999999999999' is not a number of digits from 1 to 255"},
-        {{"text", "12", "--digits", "0x4"},
-         "segcode: --digits: '0x4' is not a number of digits from 1 to 255"},
+        {{"text", "12", "--digits", "-4"},
+         "segcode: --digits: '-4' is not a number of digits from 1 to 255"},
         {{"text", "12", "--digits", ""},
          "segcode: --digits: '' is not a number of digits from 1 to 255"},
-        {{"text", "12", "--digits", "+4"},
-         "segcode: --digits: '+4' is not a number of digits from 1 to 255"},
+        {{"text", "12", "--digits", "4.0"},
+         "segcode: --digits: '4.0' is not a number of digits from 1 to 255"},
         {{"text"}, "segcode: text needs the text to show, e.g. 'segcode text 12.5'"},
         {{"text", "12", "34"}, "segcode: unexpected argument '34'"},
         {{"font", "A"}, "segcode: unexpected argument 'A'"},
@@ -66,8 +66,9 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
         {{"decode", "0xG1"},
          "segcode: '0xG1' is not a byte; give it in decimal, in hexadecimal "
          "after 0x or $, or in binary after 0b"},
-        {{"decode", "--", "-1"},
-         "segcode: '-1' is not a byte; give it in decimal, in "
+        {{"decode", "--", "-1"}, "segcode: '-1' is out of range; a byte is 0 to 255"},
+        {{"decode", "--", "-x1"},
+         "segcode: '-x1' is not a byte; give it in decimal, in "
          "hexadecimal after 0x or $, or in binary after 0b"},
         {{"decode", "-1"}, "segcode: unknown option '-1' (see 'segcode --help')"},
         {{"table", "--sav"}, "segcode: option '--sav' needs a value"},
@@ -117,12 +118,29 @@ TEST(Arguments, ByteNotations) {
         {"0b00000000011011010", 218},
         {"0xff", 255},
         {"$FF", 255},
+        {"xDA", 218},
+        {"X0f", 15},
+        {"+5", 5},
+        {"-0", 0},
     };
     for (const Row& row : rows)
         EXPECT_EQ(parseByteValue(row.text), row.value) << row.text;
-    for (const char* text :
-         {"", "0x", "$", "0b", "0b2", "+5", "1.0", "0xDAh", "12a", " 5", "x10", "0o17", "$-1"})
+    for (const char* text : {"", "0x", "$", "0b", "0b2", "1.0", "0xDAh", "12a", " 5", "0o17", "$-1",
+                             "-0x1", "++5", "00x5"})
         EXPECT_THROW(parseByteValue(text), UsageError) << '"' << text << '"';
+}
+
+// What the settings file would cut to its low eight bits is refused, not wrapped round.
+TEST(Arguments, BytesBeyondTheRangeAreRefused) {
+    for (const char* text : {"256", "-1", "-255", "0x100", "$1FF", "0b100000000", "4294967296"}) {
+        try {
+            parseByteValue(text);
+            ADD_FAILURE() << text << " was taken";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(),
+                      "'" + std::string(text) + "' is out of range; a byte is 0 to 255");
+        }
+    }
 }
 
 TEST(Arguments, WiringNotations) {
@@ -130,10 +148,13 @@ TEST(Arguments, WiringNotations) {
     EXPECT_EQ(parseWiring("1,2,4,8,16,32,64,128"), plain);
     EXPECT_EQ(parseWiring("Q0,q1,Q2,Q3,Q4,Q5,Q6,Q7"), plain);
     EXPECT_EQ(parseWiring("0x01, $02, 0b100, 8, 16, 32, 64, 0x80"), plain);
+    EXPECT_EQ(parseWiring("x1,X2,+4,08,0b10000,$20,0X40,128"), plain);
     EXPECT_EQ(parseWiring("0,255,3,8,8,32,64,128"),
               (SegmentMaskTable{0, 255, 3, 8, 8, 32, 64, 128}));
     EXPECT_THROW(parseWiring(""), UsageError);
     EXPECT_THROW(parseWiring("1,2,4,8,,32,64,128"), UsageError);
+    EXPECT_THROW(parseWiring("1,2,4,8,16,32,64,-128"), UsageError);
+    EXPECT_THROW(parseWiring("1,2,4,8,16,32,64,256"), UsageError);
 }
 
 TEST(Arguments, OptionsStandBeforeOrAfterTheCommandAndTheLastPolarityWins) {

@@ -1,8 +1,8 @@
 #include "segcode_run.h"
+#include "settings_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,36 +14,25 @@ namespace fs = std::filesystem;
 
 const std::string PlainInverted = "   1   2   4   8  16  32  64 128\r\nTRUE\r\n";
 
-class WiringSource : public testing::Test {
+class WiringSource : public SettingsFolder {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "segcode-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+    std::string writeSav(const std::string& name, const std::string& content) const {
+        writeFile(name, content);
+        return pathOf(name).string();
     }
 
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string writeFile(const std::string& name, const std::string& content) const {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-
-    std::string besidePath() const { return (folder / "segmentor.sav").string(); }
+    std::string besidePath() const { return pathOf("segmentor.sav").string(); }
 
     // Every file under the folder with its bytes, to show that nothing was written.
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder())) {
             std::ifstream in(entry.path(), std::ios::binary);
             files[entry.path().string()] =
                 std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
         return files;
     }
-
-    fs::path folder;
 };
 
 std::string encodeAbc(const SegcodeRun& run) {
@@ -57,16 +46,16 @@ TEST_F(WiringSource, DefaultWiringWhenNoFileLiesBesideTheProgram) {
 }
 
 TEST_F(WiringSource, FileBesideTheProgramGivesWiringAndInvert) {
-    writeFile("segmentor.sav", PlainInverted);
+    writeSav("segmentor.sav", PlainInverted);
     EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc"}, besidePath())), "248. ,   0xF8");
     EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc", "--no-invert"}, besidePath())),
               "7. ,   0x07");
 }
 
 TEST_F(WiringSource, SavOptionOutweighsTheFileBesideTheProgram) {
-    writeFile("segmentor.sav", PlainInverted);
+    writeSav("segmentor.sav", PlainInverted);
     const std::string other =
-        writeFile("other.sav", "   1   2   4   8  16  32  64 128\r\nFALSE\r\n");
+        writeSav("other.sav", "   1   2   4   8  16  32  64 128\r\nFALSE\r\n");
     EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc", "--sav", other}, besidePath())),
               "7. ,   0x07");
     EXPECT_EQ(
@@ -75,7 +64,7 @@ TEST_F(WiringSource, SavOptionOutweighsTheFileBesideTheProgram) {
 }
 
 TEST_F(WiringSource, WiringOptionReadsNoFileAtAll) {
-    writeFile("segmentor.sav", PlainInverted);
+    writeSav("segmentor.sav", PlainInverted);
     EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc", "--wiring", "16,64,1,8,2,32,128,4"},
                                        besidePath())),
               "81. ,   0x51");
@@ -95,15 +84,15 @@ TEST_F(WiringSource, HandEditedFilesReadAsTheWindowReadsThem) {
         {"", "0. ,   0x00"},
     };
     for (const Row& row : rows) {
-        const std::string path = writeFile("edited.sav", row.content);
+        const std::string path = writeSav("edited.sav", row.content);
         EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc", "--sav", path})), row.abc)
             << row.content;
     }
 }
 
 TEST_F(WiringSource, UnreadableSavFileIsAnArgumentFault) {
-    const std::string missing = (folder / "missing.sav").string();
-    for (const std::string& path : {missing, folder.string()}) {
+    const std::string missing = pathOf("missing.sav").string();
+    for (const std::string& path : {missing, folder().string()}) {
         const SegcodeRun run = runSegcodeWith({"table", "--sav", path});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "segcode: cannot read the settings file '" + path + "'\n");
@@ -117,7 +106,7 @@ TEST_F(WiringSource, UnreadableFileBesideTheProgramFallsBackToTheDefault) {
 }
 
 TEST_F(WiringSource, NothingIsEverWritten) {
-    const std::string sav = writeFile("segmentor.sav", "  16  64   1   8   2  32 128   4");
+    const std::string sav = writeSav("segmentor.sav", "  16  64   1   8   2  32 128   4");
     const auto before = snapshot();
     const std::vector<std::vector<std::string>> runs = {
         {"table"},
@@ -130,13 +119,6 @@ TEST_F(WiringSource, NothingIsEverWritten) {
     for (const std::vector<std::string>& args : runs)
         runSegcodeWith(args, besidePath());
     EXPECT_EQ(snapshot(), before);
-}
-
-TEST(BesideSettingsPath, SegmentorSavInTheProgramsFolder) {
-    EXPECT_EQ(besideSettingsPathFor("/opt/seg.tools/bin/segcode"),
-              "/opt/seg.tools/bin/segmentor.sav");
-    EXPECT_EQ(besideSettingsPathFor("/segcode"), "/segmentor.sav");
-    EXPECT_EQ(besideSettingsPathFor(""), "");
 }
 
 } // namespace

@@ -1,16 +1,11 @@
 #include "command_line.h"
 #include "segcode_run.h"
 #include "settings_file.h"
+#include "settings_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 namespace {
-
-namespace fs = std::filesystem;
 
 SegcodeRun wiringRun(const std::string& wiring, const std::string& format,
                      const std::vector<std::string>& more = {}) {
@@ -137,18 +132,7 @@ TEST(Wiring, FlipAndMirrorLeaveTheDisplaysOwnWiringAsItIs) {
     EXPECT_EQ(wiringRun("order:abcdefgh", "order", {"--flip", "--mirror"}).out, "order:abcdefgh\n");
 }
 
-class WiringSav : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "segcode-wiring-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path folder;
-};
+class WiringSav : public SettingsFolder {};
 
 TEST_F(WiringSav, PrintsTheSettingsFileBytes) {
     EXPECT_EQ(wiringRun("order:abcdefgh", "sav").out,
@@ -176,11 +160,11 @@ TEST_F(WiringSav, OutputReadBackBySettingsReaderGivesTheSameWiring) {
         args.insert(args.end(), row.options.begin(), row.options.end());
         const SegcodeRun run = runSegcodeWith(args);
         ASSERT_EQ(run.status, 0) << run.err;
-        const fs::path path = folder / "segmentor.sav";
-        std::ofstream(path, std::ios::binary) << run.out;
+        writeFile("segmentor.sav", run.out);
+        const std::string path = pathOf("segmentor.sav").string();
         SegmentMaskTable masks{};
         bool invert = !row.invert;
-        ASSERT_TRUE(LoadSettings(path.string(), masks, invert));
+        ASSERT_TRUE(LoadSettings(path, masks, invert));
         EXPECT_EQ(masks, row.masks);
         EXPECT_EQ(invert, row.invert);
     }

@@ -1,5 +1,5 @@
 // A fresh temporary folder for each test, removed with everything in it afterwards, and the few
-// file operations the settings tests need to set up and inspect files byte for byte.
+// file operations the settings and segcode tests need to set up and inspect files byte for byte.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -75,6 +75,8 @@ TEST_F(LoadSettingsTest, FieldFormsAndTheirLowEightBits) {
         {"2147483647", 255}, {"-2147483647", 1},
         {"-2147483648", 0},  {"00000000000000000000002147483647", 255},
         {"$FFFFFFFF", 255},  {"0x00000000000000000000000FFFFFF1", 241},
+        {"0b10000", 16},     {"0B11111111", 255},
+        {"0b100000001", 1},  {"0b000000000000000000000000000101", 5},
     };
     for (const FieldRow& row : rows) {
         SegmentMaskTable masks = OneToEight;
@@ -87,11 +89,12 @@ TEST_F(LoadSettingsTest, FieldFormsAndTheirLowEightBits) {
 // Each of these would give a mask other than 0 if any part of it were taken for a number, and the
 // fields around it load as usual.
 TEST_F(LoadSettingsTest, MalformedFieldsGiveZeroAndLoadingGoesOn) {
-    const char* const fields[] = {"-$10",       "+0x10",      "00x5",        "1.5",       "1,5",
-                                  "12a",        "$",          "-",           "+",         "x",
-                                  "0x",         "0X",         "--1",         "+-1",       "$-1",
-                                  "0x+5",       "0x1G",       "16\x80",      "\xC0\x31",  "\x7F",
-                                  "2147483649", "$100000001", "-2147483649", "9999999999"};
+    const char* const fields[] = {"-$10",       "+0x10",      "00x5",        "1.5",        "1,5",
+                                  "12a",        "$",          "-",           "+",          "x",
+                                  "0x",         "0X",         "--1",         "+-1",        "$-1",
+                                  "0x+5",       "0x1G",       "16\x80",      "\xC0\x31",   "\x7F",
+                                  "2147483649", "$100000001", "-2147483649", "9999999999", "-0b1",
+                                  "+0b1",       "00b1",       "0b12",        "0b1x"};
     for (const std::string field : fields) {
         SegmentMaskTable masks = OneToEight;
         masks[2] = 0;

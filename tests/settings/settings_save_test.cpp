@@ -1,13 +1,12 @@
+#include "child_process.h"
 #include "settings_file.h"
 #include "settings_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -33,18 +32,6 @@ struct stat statusOf(const std::filesystem::path& path) {
 
 mode_t permissionsOf(const std::filesystem::path& path) {
     return statusOf(path).st_mode & 07777;
-}
-
-// Runs body in a child process; true when the child ended normally with exit code 0.
-bool runInChild(const std::function<void()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        body();
-        ::_exit(0);
-    }
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
 }
 
 class ScopedUmask {
@@ -78,7 +65,7 @@ TEST_F(SaveSettingsTest, WritesTheTextByteForByte) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(SettingsText(row.masks, row.invert), row.bytes);
-        SaveSettings(pathOf("seg.sav"), row.masks, row.invert);
+        EXPECT_TRUE(SaveSettings(pathOf("seg.sav"), row.masks, row.invert));
         EXPECT_EQ(readFile("seg.sav"), row.bytes);
     }
     EXPECT_EQ(entries(), std::set<std::string>{"seg.sav"});
@@ -150,7 +137,7 @@ TEST_F(SaveSettingsTest, ReadOnlyFileIsLeftAloneEvenForRoot) {
         writeFile("seg.sav", HandEdited);
         ASSERT_EQ(::chmod(pathOf("seg.sav").c_str(), mode), 0);
         const ino_t inode = statusOf(pathOf("seg.sav")).st_ino;
-        SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, false);
+        EXPECT_FALSE(SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, false));
         EXPECT_EQ(readFile("seg.sav"), HandEdited);
         EXPECT_EQ(permissionsOf(pathOf("seg.sav")), mode);
         EXPECT_EQ(statusOf(pathOf("seg.sav")).st_ino, inode);
@@ -165,40 +152,60 @@ TEST_F(SaveSettingsTest, ReadOnlyFileIsLeftAloneEvenForRoot) {
 TEST_F(SaveSettingsTest, SavingAsAnotherUserRespectsTheFilesPermissions) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to save as another user";
-    constexpr uid_t nobody = 65534;
     writeFile("protected.sav", HandEdited);
     writeFile("shared.sav", HandEdited);
     ASSERT_EQ(::chown(pathOf("shared.sav").c_str(), 0, 0), 0);
     ASSERT_EQ(::chmod(pathOf("protected.sav").c_str(), 0644), 0);
     ASSERT_EQ(::chmod(pathOf("shared.sav").c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder().c_str(), 0777), 0);
-    EXPECT_TRUE(runInChild([this] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(2);
-        for (const char* name : {"protected.sav", "shared.sav", "new.sav"})
-            SaveSettings(pathOf(name), DefaultSegmentMask, false);
+    EXPECT_TRUE(runAsNobody([this] {
+        const bool isProtected = !SaveSettings(pathOf("protected.sav"), DefaultSegmentMask, false);
+        const bool shared = SaveSettings(pathOf("shared.sav"), DefaultSegmentMask, false);
+        const bool created = SaveSettings(pathOf("new.sav"), DefaultSegmentMask, false);
+        return isProtected && shared && created;
     }));
     EXPECT_EQ(readFile("protected.sav"), HandEdited);
     EXPECT_EQ(readFile("shared.sav"), DefaultFileInvertOff);
     EXPECT_EQ(permissionsOf(pathOf("shared.sav")), 0606);
-    EXPECT_EQ(statusOf(pathOf("shared.sav")).st_uid, nobody);
+    EXPECT_EQ(statusOf(pathOf("shared.sav")).st_uid, NobodyUser);
     EXPECT_EQ(readFile("new.sav"), DefaultFileInvertOff);
     EXPECT_EQ(entries(), (std::set<std::string>{"new.sav", "protected.sav", "shared.sav"}));
+}
+
+// The configuration folder and the folder above it may not exist before the first save.
+TEST_F(SaveSettingsTest, MissingFoldersOnTheWayAreMadeForTheUserAlone) {
+    const ScopedUmask umask(022);
+    ASSERT_TRUE(SaveSettings(pathOf("config/segmentor/seg.sav"), DefaultSegmentMask, true));
+    EXPECT_EQ(readFile("config/segmentor/seg.sav"), DefaultFileInvertOn);
+    EXPECT_EQ(permissionsOf(pathOf("config")), 0700u);
+    EXPECT_EQ(permissionsOf(pathOf("config/segmentor")), 0700u);
+    EXPECT_EQ(permissionsOf(pathOf("config/segmentor/seg.sav")), 0644u);
+
+    // An existing folder keeps its mode.
+    ASSERT_EQ(::chmod(pathOf("config").c_str(), 0755), 0);
+    ASSERT_TRUE(SaveSettings(pathOf("config/other/seg.sav"), DefaultSegmentMask, false));
+    EXPECT_EQ(permissionsOf(pathOf("config")), 0755u);
+    EXPECT_EQ(permissionsOf(pathOf("config/other")), 0700u);
+}
+
+TEST_F(SaveSettingsTest, AFileInTheWayOfTheFolderSavesNothing) {
+    writeFile("config", HandEdited);
+    EXPECT_FALSE(SaveSettings(pathOf("config/segmentor/seg.sav"), DefaultSegmentMask, false));
+    EXPECT_EQ(readFile("config"), HandEdited);
+    EXPECT_FALSE(SaveSettings("", DefaultSegmentMask, false));
 }
 
 TEST_F(SaveSettingsTest, ReplacementKeepsTheOwnerAndGroupOfTheOldFile) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to give a file away";
-    constexpr uid_t nobody = 65534;
-    constexpr gid_t nogroup = 65534;
     writeFile("seg.sav", HandEdited);
-    ASSERT_EQ(::chown(pathOf("seg.sav").c_str(), nobody, nogroup), 0);
+    ASSERT_EQ(::chown(pathOf("seg.sav").c_str(), NobodyUser, NobodyGroup), 0);
     ASSERT_EQ(::chmod(pathOf("seg.sav").c_str(), 0640), 0);
     SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, true);
     EXPECT_EQ(readFile("seg.sav"), DefaultFileInvertOn);
     const struct stat status = statusOf(pathOf("seg.sav"));
-    EXPECT_EQ(status.st_uid, nobody);
-    EXPECT_EQ(status.st_gid, nogroup);
+    EXPECT_EQ(status.st_uid, NobodyUser);
+    EXPECT_EQ(status.st_gid, NobodyGroup);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
@@ -217,7 +224,8 @@ TEST_F(SaveSettingsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
                 if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
                     ::setrlimit(RLIMIT_FSIZE, &fileSize))
                     ::_exit(2);
-                SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, false);
+                if (SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, false))
+                    ::_exit(1);
             }));
             if (existing) {
                 EXPECT_EQ(readFile("seg.sav"), HandEdited);
@@ -253,7 +261,7 @@ TEST_F(SaveSettingsTest, PathToAnythingButARegularFileSavesNothing) {
         row.make(path);
         const std::set<std::string> before = entries();
         const struct stat status = statusOf(path);
-        SaveSettings(path, DefaultSegmentMask, false);
+        EXPECT_FALSE(SaveSettings(path, DefaultSegmentMask, false));
         EXPECT_EQ(entries(), before);
         EXPECT_EQ(statusOf(path).st_mode, status.st_mode);
         EXPECT_EQ(statusOf(path).st_ino, status.st_ino);
@@ -298,7 +306,7 @@ TEST_F(SaveSettingsTest, LinkStaysALinkAndItsTargetGetsTheContent) {
         emptyFolder();
         row.make();
         const std::filesystem::path linked = std::filesystem::read_symlink(pathOf(row.link));
-        SaveSettings(pathOf(row.link), DefaultSegmentMask, true);
+        EXPECT_TRUE(SaveSettings(pathOf(row.link), DefaultSegmentMask, true));
         ASSERT_TRUE(std::filesystem::is_symlink(pathOf(row.link)));
         EXPECT_EQ(std::filesystem::read_symlink(pathOf(row.link)), linked);
         EXPECT_EQ(readFile(row.target), DefaultFileInvertOn);

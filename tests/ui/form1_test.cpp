@@ -410,6 +410,22 @@ private slots:
         QCOMPARE(readSav(), DefaultFile);
     }
 
+    // Were the path asked again at close, a replaced executable or a folder that became writable
+    // in between would send the wiring to another file than the one read at start.
+    void closingWritesTheFileReadAtStart() {
+        writeSav("   1   2   4   8  16  32  64 128\r\nFALSE\r\n");
+        const std::string atStart = savPath().toStdString();
+        const std::string later = dir->filePath(QStringLiteral("later.sav")).toStdString();
+        int asked = 0;
+        form = std::make_unique<TForm1>([&] { return asked++ == 0 ? atStart : later; });
+        QCOMPARE(Model.SegmentMask[7], 128);
+        form->CheckBox9->setChecked(true);
+        form->close();
+        QCOMPARE(asked, 1);
+        QCOMPARE(readSav(), QByteArray("   1   2   4   8  16  32  64 128\r\nTRUE\r\n"));
+        QVERIFY(!QFile::exists(QString::fromStdString(later)));
+    }
+
     void pictureClickShowsHelpBox() {
         openForm();
         QString title;

@@ -1,0 +1,114 @@
+#include "settings_path.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The package build keeps the settings out of the system's folders.
+#if SEGMENTOR_SETTINGS_IN_CONFIG_DIR
+constexpr SettingsPlace BuiltPlace = SettingsPlace::ConfigFolderOnly;
+#else
+constexpr SettingsPlace BuiltPlace = SettingsPlace::BesideExecutable;
+#endif
+
+constexpr std::string_view ConfigFolderName = "segmentor";
+constexpr std::string_view WindowProgramName = "segmentor";
+// What Linux appends to the link's text once the file it names is gone.
+constexpr std::string_view ReplacedMark = " (deleted)";
+
+bool isAbsolute(const char* path) {
+    return path && path[0] == '/';
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat first;
+    struct stat second;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// HOME as the user set it, else the home folder the user database gives.
+const char* userHome() {
+    const char* home = std::getenv("HOME");
+    if (isAbsolute(home))
+        return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry ? entry->pw_dir : nullptr;
+}
+
+} // namespace
+
+std::string SettingsPathFor(std::string_view executablePath, PathStyle style) {
+    const std::string_view delimiters = style == PathStyle::Windows ? ".\\:" : "./";
+    const std::size_t found = executablePath.find_last_of(delimiters);
+    if (found != std::string_view::npos && executablePath[found] == '.')
+        executablePath = executablePath.substr(0, found);
+    return std::string(executablePath) + ".sav";
+}
+
+std::string LocateSettings(std::string_view executablePath, SettingsPlace place,
+                           const SettingsLocationFacts& facts) {
+    if (executablePath.empty())
+        return std::string();
+    const std::string beside = SettingsPathFor(executablePath);
+    if (place == SettingsPlace::BesideExecutable &&
+        (facts.besideFileExists || facts.folderWritable))
+        return beside;
+    std::filesystem::path configHome;
+    if (facts.xdgConfigHome && isAbsolute(facts.xdgConfigHome))
+        configHome = facts.xdgConfigHome;
+    else if (isAbsolute(facts.home))
+        configHome = std::filesystem::path(facts.home) / ".config";
+    else
+        return std::string();
+    return (configHome / ConfigFolderName / std::filesystem::path(beside).filename()).string();
+}
+
+std::string ExecutablePathBehind(const std::string& link) {
+    std::error_code error;
+    std::string path = std::filesystem::read_symlink(link, error).string();
+    if (error)
+        return std::string();
+    // A file whose own name ends in the mark is still the file the link leads to.
+    if (path.ends_with(ReplacedMark) && !sameFile(path, link))
+        path.resize(path.size() - ReplacedMark.size());
+    return path;
+}
+
+std::string ExecutablePath() {
+    return ExecutablePathBehind("/proc/self/exe");
+}
+
+std::string SettingsPathForProgram(std::string_view executablePath) {
+    if (executablePath.empty())
+        return std::string();
+    const std::string beside = SettingsPathFor(executablePath);
+    struct stat status;
+    SettingsLocationFacts facts;
+    facts.besideFileExists = ::lstat(beside.c_str(), &status) == 0;
+    facts.folderWritable = ::access(folderOf(beside).c_str(), W_OK | X_OK) == 0;
+    facts.xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
+    facts.home = userHome();
+    return LocateSettings(executablePath, BuiltPlace, facts);
+}
+
+std::string SettingsFilePath() {
+    return SettingsPathForProgram(ExecutablePath());
+}
+
+std::string WindowSettingsPathBeside(std::string_view executablePath) {
+    if (executablePath.empty())
+        return std::string();
+    const std::filesystem::path executable(executablePath);
+    return SettingsPathForProgram((folderOf(executable) / WindowProgramName).string());
+}

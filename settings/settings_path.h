@@ -1,0 +1,65 @@
+// Where the settings file lies. Its name is the executable's with the extension ".sav"; it lies
+// beside the executable wherever that can work, and otherwise, or always when the program is
+// built to keep it there, in the user's configuration folder. Every program that reads the file
+// finds it through SettingsPathForProgram. Reading and writing it are left to settings_file.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Which characters end the folder part of a path when looking for the file name's extension.
+enum class PathStyle {
+    Windows, // backslash and drive colon
+    Posix,   // forward slash
+};
+
+// Where the settings file may lie; the build chooses one for the program.
+enum class SettingsPlace {
+    // Beside the executable, or in the configuration folder when the executable's folder cannot
+    // hold the file.
+    BesideExecutable,
+    // In the configuration folder only, whatever the executable's folder allows.
+    ConfigFolderOnly,
+};
+
+// What the location rule needs to know of the executable's folder and of the user.
+struct SettingsLocationFacts {
+    // Something of the settings file's name lies beside the executable.
+    bool besideFileExists = false;
+    // The user may create files in the executable's folder.
+    bool folderWritable = false;
+    // XDG_CONFIG_HOME and the user's home folder; nullptr when unset.
+    const char* xdgConfigHome = nullptr;
+    const char* home = nullptr;
+};
+
+// The executable's path with its last extension replaced by ".sav" (appended when it has none).
+std::string SettingsPathFor(std::string_view executablePath, PathStyle style = PathStyle::Posix);
+
+// The location rule with everything it depends on given. Beside the executable when the place
+// allows it and a file is there already or can be created there; otherwise the same file name in
+// $XDG_CONFIG_HOME/segmentor, or in ~/.config/segmentor when that variable is unset, empty or
+// not an absolute path. Empty when the executable's path or, where needed, the home folder is
+// unknown.
+std::string LocateSettings(std::string_view executablePath, SettingsPlace place,
+                           const SettingsLocationFacts& facts);
+
+// The full path of the executable behind a link such as /proc/self/exe. When the system marks the
+// file as replaced or deleted, the path it was started from is given instead of the marked name.
+// Empty when the link cannot be read.
+std::string ExecutablePathBehind(const std::string& link);
+
+// The full path of the running program's own file; empty when the system cannot tell.
+std::string ExecutablePath();
+
+// The settings path of the program whose executable is at executablePath, by the location rule,
+// looking at the executable's folder and the environment now, with the place the build chose.
+// Empty when the path is unknown, which makes loading fail and saving do nothing.
+std::string SettingsPathForProgram(std::string_view executablePath);
+
+// The settings path of the running program.
+std::string SettingsFilePath();
+
+// The settings path of the window program as if it were installed beside the given executable, for
+// the programs that come with it and read its file.
+std::string WindowSettingsPathBeside(std::string_view executablePath);
