@@ -184,6 +184,8 @@ qt=$(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 r_frame=$(ratio "$frame_app" "$frame_floor")
 r_rss=$(ratio "$rss_app" "$rss_floor")
+r_frame_text=$(ratio "$frame_app" "$frame_text")
+r_rss_text=$(ratio "$rss_app" "$rss_text")
 r_load=$(ratio "$load_small" "$read_small")
 r_save=$(ratio "$save_small" "$replace_small")
 r_big=$(ratio "$load_big" "$cat_big")
@@ -203,8 +205,8 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 |---|---|---|---|---|---|
 | 1. Start-up, exec to first painted frame, median of $runs | $(fixed "$frame_app" 1) ms | $(fixed "$frame_floor" 1) ms (empty 339 × 343 Qt window) | $r_frame | ≤ 1.10 | $(meets "$r_frame" "<=" 1.10) |
 | 2. Peak resident memory of those runs, median | $rss_app KiB | $rss_floor KiB (same) | $r_rss | ≤ 1.10 | $(meets "$r_rss" "<=" 1.10) |
-| 1′. Start-up against the floor showing one line of text, for comparison | $(fixed "$frame_app" 1) ms | $(fixed "$frame_text" 1) ms (\`floor_window --text\`) | $(ratio "$frame_app" "$frame_text") | – | – |
-| 2′. Peak memory against that floor, for comparison | $rss_app KiB | $rss_text KiB (same) | $(ratio "$rss_app" "$rss_text") | – | – |
+| 1′. Start-up against the floor showing one line of text | $(fixed "$frame_app" 1) ms | $(fixed "$frame_text" 1) ms (\`floor_window --text\`) | $r_frame_text | ≤ 1.05 | $(meets "$r_frame_text" "<=" 1.05) |
+| 2′. Peak memory against that floor | $rss_app KiB | $rss_text KiB (same) | $r_rss_text | ≤ 1.05 | $(meets "$r_rss_text" "<=" 1.05) |
 | 3. One left press on a segment through the repaint of what changed, median of 15 | $(fixed "$press_real" 1) µs (CPU $(fixed "$press_cpu" 1) µs) | – | – | ≤ 100 µs | $(meets "$press_real" "<=" 100) |
 | 4a. Load of the canonical 41-byte file, per call, median of 15 | $(fixed "$load_small" 2) µs | $(fixed "$read_small" 2) µs (open, read, close) | $r_load | ≤ 2 | $(meets "$r_load" "<=" 2) |
 | 4b. Save of the canonical file, per call, median of 15 | $(fixed "$save_small" 1) µs | $(fixed "$replace_small" 1) µs (create, write, fsync, close, rename, fsync folder) | $r_save | ≤ 2 | $(meets "$r_save" "<=" 2) |

@@ -3,14 +3,16 @@
 
 The picture is a 107 x 101 uncompressed 24-bit BMP: a red seven-segment "8." on black. Black is
 its transparent colour, so its bottom-left pixel and its whole last column stay black.
-The icon is a 32 x 32 ICO with one 4-bit image in the standard 16-colour palette and an AND mask
-that makes its rounded corners transparent.
+The icon is a 32 x 32 PNG in the standard 16-colour palette, with one more palette entry, fully
+transparent, standing for the mask that makes its rounded corners transparent. Qt reads PNG with
+its own built-in reader, so loading the icon needs no image plug-in.
 
 Run it from anywhere; it needs nothing beyond the Python standard library.
 """
 
 import pathlib
 import struct
+import zlib
 
 RESOURCES = pathlib.Path(__file__).resolve().parent.parent / "ui" / "resources"
 
@@ -96,33 +98,30 @@ def draw_icon():
     return size, canvas, opaque
 
 
-def ico_bytes(size, canvas, opaque):
-    xor_stride = (size * 4 + 31) // 32 * 4
-    and_stride = (size + 31) // 32 * 4
-    xor = bytearray()
-    mask = bytearray()
-    for y in reversed(range(size)):
-        row = bytearray(xor_stride)
-        bits = bytearray(and_stride)
-        for x in range(size):
-            index = canvas[y][x] if opaque[y][x] else BLACK
-            row[x // 2] |= index << (4 if x % 2 == 0 else 0)
-            if not opaque[y][x]:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        xor += row
-        mask += bits
-    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE16)
-    image = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0, len(xor) + len(mask), 0, 0,
-                        16, 0) + palette + bytes(xor) + bytes(mask)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + entry + image
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_bytes(size, canvas, opaque):
+    """An 8-bit indexed PNG: the 16 palette colours, then entry 16 for the masked pixels. Four bits
+    a pixel would leave no entry for the mask, as black is both a colour and the masked value."""
+    masked = len(PALETTE16)
+    rows = bytearray()
+    for y in range(size):
+        rows.append(0)  # no filter
+        rows += bytes(canvas[y][x] if opaque[y][x] else masked for x in range(size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)
+    palette = b"".join(bytes(colour) for colour in PALETTE16) + bytes(3)
+    alpha = bytes([0xFF] * len(PALETTE16) + [0])
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"PLTE", palette) +
+            png_chunk(b"tRNS", alpha) + png_chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
+            png_chunk(b"IEND", b""))
 
 
 def main():
     RESOURCES.mkdir(parents=True, exist_ok=True)
     (RESOURCES / "picture.bmp").write_bytes(bmp_bytes(*draw_picture()))
-    (RESOURCES / "mainicon.ico").write_bytes(ico_bytes(*draw_icon()))
+    (RESOURCES / "mainicon.png").write_bytes(png_bytes(*draw_icon()))
 
 
 if __name__ == "__main__":

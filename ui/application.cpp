@@ -1,9 +1,12 @@
 #include "application.h"
 
 #include "message_box.h"
+#include "resource_image.h"
 #include "settings_path.h"
+#include "termination_signals.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 QString ApplicationTitle(const QString& executablePath) {
     QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
@@ -25,7 +28,12 @@ void ShowErrorBox(const QString& message) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle(QString::fromStdString(ExecutablePath())));
-    setWindowIcon(QIcon(QStringLiteral(":/resources/mainicon.ico")));
+    setWindowIcon(
+        QPixmap::fromImage(ResourceImage(QStringLiteral(":/resources/mainicon.png"), "png")));
+    // A signal to end is taken as the end of the session, which the exit code does not tell apart
+    // from a close.
+    connect(new TerminationSignals(this), &TerminationSignals::received, this,
+            [] { QCoreApplication::exit(0); });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

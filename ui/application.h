@@ -29,8 +29,9 @@ template <typename Handler> void RunShowingErrors(Handler&& handler) {
 
 // The application object. It takes its title from the executable's name, carries the program's
 // icon, and catches any exception that escapes an event handler so that it is shown, not fatal.
-// A request to quit from outside, such as the end of the desktop session, ends the program at once
-// without closing the window, so the settings are saved only when the user closes it.
+// A request to quit from outside, such as the end of the desktop session or a SIGTERM, SIGHUP or
+// SIGINT, ends the program at once without closing the window, so the settings are saved only
+// when the user closes it.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "application.h"
+#include "check_box.h"
 #include "message_box.h"
 #include "picture_control.h"
 #include "radio_group.h"
@@ -10,7 +11,6 @@
 #include "shape_control.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QScreen>
@@ -55,6 +55,18 @@ constexpr QRect CheckBox9Place{155, 260, 56, 26};
 constexpr QRect SettPlace{260, 15, 66, 181};
 
 const char* const PictureHint = "https://segmentor.example.org";
+
+// What a screen reader calls the segments, in the order a..h: the letter and the place.
+constexpr std::array<const char*, SegmentCount> SegmentNames{{
+    "Сегмент a, верхний",
+    "Сегмент b, правый верхний",
+    "Сегмент c, правый нижний",
+    "Сегмент d, нижний",
+    "Сегмент e, левый нижний",
+    "Сегмент f, левый верхний",
+    "Сегмент g, средний",
+    "Сегмент h, точка",
+}};
 
 // DejaVu Sans stands in for the design's small sans-serif faces: at 11 pixels its text height is
 // the 13 pixels the layout was drawn around.
@@ -117,6 +129,7 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     const auto makeShape = [&](Segment i) {
         auto* shape = new ShapeControl(client);
         shape->setGeometry(scaled(SegmentPlaces[i], scale));
+        shape->setAccessibleName(QString::fromUtf8(SegmentNames[i]));
         return shape;
     };
     SA = makeShape(0);
@@ -132,13 +145,17 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     Label1->setGeometry(scaled(Label1Place, scale));
     Label1->setFont(designFont(static_cast<int>(std::lround(DesignFontPixels * scale)), true));
     Label1->setText(QStringLiteral("Label1"));
+    Label1->setAccessibleName(QStringLiteral("Код для порта"));
 
     Image1 = new PictureControl(client);
     Image1->setGeometry(scaled(Image1Place, scale));
     Image1->setHint(QString::fromLatin1(PictureHint));
+    Image1->setAccessibleName(QStringLiteral("Справка"));
 
-    CheckBox9 = new QCheckBox(QStringLiteral("Invert"), client);
+    CheckBox9 = new CheckBox(QStringLiteral("Invert"), client);
     CheckBox9->setGeometry(scaled(CheckBox9Place, scale));
+    CheckBox9->setAccessibleDescription(
+        QStringLiteral("Код для индикатора, горящего при низком уровне"));
 
     Sett = new RadioGroup(QStringLiteral("Settings"),
                           {QStringLiteral("Q0"), QStringLiteral("Q1"), QStringLiteral("Q2"),
@@ -146,6 +163,7 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
                            QStringLiteral("Q6"), QStringLiteral("Q7")},
                           client);
     Sett->setGeometry(scaled(SettPlace, scale));
+    Sett->setAccessibleDescription(QStringLiteral("Бит порта для сегмента"));
     Sett->hide();
     Sett->installEventFilter(this);
 
@@ -295,8 +313,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void UpdateDisplay() {
-    for (Segment i = 0; i < SegmentCount; ++i)
-        Form1->segmentShape(i)->setBrushColor(SegmentLit(Model, i) ? LitColour : DarkColour);
+    for (Segment i = 0; i < SegmentCount; ++i) {
+        const bool lit = SegmentLit(Model, i);
+        Form1->segmentShape(i)->setBrushColor(lit ? LitColour : DarkColour);
+        Form1->segmentShape(i)->setChecked(lit);
+    }
     const bool invert = Form1->CheckBox9->isChecked();
     Form1->Label1->setText(QString::fromStdString(ReadoutText(OutputCode(Model, invert))));
 }

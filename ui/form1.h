@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-class QCheckBox;
+class CheckBox;
 class PictureControl;
 class RadioGroup;
 class ReadoutLabel;
@@ -33,7 +33,7 @@ public:
     ShapeControl* SC;
     ShapeControl* SH;
     ReadoutLabel* Label1;
-    QCheckBox* CheckBox9;
+    CheckBox* CheckBox9;
     RadioGroup* Sett;
     PictureControl* Image1;
 

@@ -1,12 +1,43 @@
 #include "message_box.h"
 
+#include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
+
+namespace {
+
+struct PendingBox {
+    QPointer<QWidget> parent;
+    QString caption;
+    QString text;
+    MessageBox::Icon icon;
+};
+
+QList<PendingBox> pending;
+bool boxOpen = false;
+
+} // namespace
 
 MessageBox::MessageBox(QWidget* parent) : QMessageBox(parent) {}
 
 void MessageBox::show(QWidget* parent, const QString& caption, const QString& text, Icon icon) {
+    pending.append({parent, caption, text, icon});
+    if (boxOpen)
+        return;
+    boxOpen = true;
+    struct Closed {
+        ~Closed() { boxOpen = false; }
+    } closed;
+    while (!pending.isEmpty()) {
+        const PendingBox next = pending.takeFirst();
+        showNow(next.parent, next.caption, next.text, next.icon);
+    }
+}
+
+void MessageBox::showNow(QWidget* parent, const QString& caption, const QString& text, Icon icon) {
     MessageBox box(parent);
     box.setWindowTitle(caption);
     box.setIcon(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
@@ -27,8 +58,35 @@ void MessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     if (event->spontaneous())
         return;
+    centreFrame();
+}
+
+// A window manager frames the box only after it is shown, and Qt centred the box without that
+// frame; once the frame is known the box is centred again, by its outer frame.
+bool MessageBox::event(QEvent* event) {
+    const bool handled = QMessageBox::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        if (!frameCentred && isVisible() && !frameMargins().isNull())
+            centreFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+QMargins MessageBox::frameMargins() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void MessageBox::centreFrame() {
+    const QMargins margins = frameMargins();
+    frameCentred = !margins.isNull();
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    QRect frame = frameGeometry();
+    QRect frame = geometry().marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
 }

@@ -1,5 +1,8 @@
 #include "picture_control.h"
 
+#include "accessible_controls.h"
+#include "resource_image.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,13 +30,14 @@ QImage withTransparentColour(const QImage& picture) {
 } // namespace
 
 PictureControl::PictureControl(QWidget* parent)
-    : QWidget(parent), image(QStringLiteral(":/resources/picture.bmp")),
+    : QWidget(parent), image(ResourceImage(QStringLiteral(":/resources/picture.bmp"), "bmp")),
       shown(withTransparentColour(image)) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     hintTimer.setSingleShot(true);
     hintTimer.setInterval(hintPauseMs);
     connect(&hintTimer, &QTimer::timeout, this, &PictureControl::showHint);
+    InstallAccessibleControls();
 }
 
 void PictureControl::setHint(const QString& hint) {

@@ -1,5 +1,7 @@
 #include "radio_group.h"
 
+#include "radio_item.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -15,7 +17,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     : QGroupBox(caption, parent), group(new QButtonGroup(this)) {
     group->setExclusive(true);
     for (const QString& text : items) {
-        auto* button = new QRadioButton(text, this);
+        auto* button = new RadioItem(text, this);
         button->installEventFilter(this);
         group->addButton(button, static_cast<int>(buttons.size()));
         buttons.append(button);

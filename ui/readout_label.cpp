@@ -1,11 +1,15 @@
 #include "readout_label.h"
 
+#include "accessible_controls.h"
+
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
 ReadoutLabel::ReadoutLabel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleControls();
 }
 
 void ReadoutLabel::setText(const QString& text) {
@@ -13,6 +17,10 @@ void ReadoutLabel::setText(const QString& text) {
         return;
     content = text;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, content);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent*) {

@@ -1,11 +1,15 @@
 #include "shape_control.h"
 
+#include "accessible_controls.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleControls();
 }
 
 void ShapeControl::setBrushColor(const QColor& color) {
@@ -13,6 +17,18 @@ void ShapeControl::setBrushColor(const QColor& color) {
         return;
     brush = color;
     update();
+}
+
+void ShapeControl::setChecked(bool state) {
+    if (state == checked)
+        return;
+    checked = state;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ShapeControl::paintEvent(QPaintEvent*) {

@@ -13,6 +13,10 @@ public:
     QColor brushColor() const { return brush; }
     void setBrushColor(const QColor& color);
 
+    // What screen readers are told: whether the segment is lit. The window sets it with the fill.
+    bool isChecked() const { return checked; }
+    void setChecked(bool checked);
+
 signals:
     void mouseDown(Qt::MouseButton button);
 
@@ -23,4 +27,5 @@ protected:
 
 private:
     QColor brush = Qt::black;
+    bool checked = false;
 };

@@ -1,11 +1,12 @@
 #include "application.h"
+#include "check_box.h"
 #include "form1.h"
+#include "form_fixture.h"
 #include "picture_control.h"
 #include "radio_group.h"
 #include "readout_label.h"
 #include "shape_control.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -23,6 +24,13 @@ const QColor Red{255, 0, 0};
 const QColor Black{0, 0, 0};
 const QByteArray DefaultFile = "  16  64   1   8   2  32 128   4\r\nFALSE\r\n";
 
+// The paragraph (194 characters, its one dash a hyphen-minus between spaces), three carriage
+// returns with no line feed, and the contact address.
+const QString ExpectedHelpText = QStringLiteral(
+    "Правая кнопка мыши на сегменте - определение бита, ему соответствующего. Проверок на "
+    "совпадение нет! При выходе сохраняется в .sav файл. Окно определений убирается при клике "
+    "правой кнопкой мыши.\r\r\rmailto:segmentor@example.org");
+
 // Runs `inspect` on the next modal box to open, then closes it with Esc.
 void answerNextModalBox(std::function<void(QMessageBox*)> inspect) {
     QTimer::singleShot(0, [inspect] {
@@ -33,36 +41,33 @@ void answerNextModalBox(std::function<void(QMessageBox*)> inspect) {
     });
 }
 
+// Runs `inspect` on the error box once one is open, then closes it with Esc.
+void answerErrorBoxWhenOpen(std::function<void(QMessageBox*)> inspect) {
+    QTimer::singleShot(10, [inspect] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->icon() != QMessageBox::Critical) {
+            answerErrorBoxWhenOpen(inspect);
+            return;
+        }
+        inspect(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+}
+
+// An object whose handling of a user event fails, as a paint event of a control might.
+class FailingHandler : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Paint failed");
+        return QObject::event(event);
+    }
+};
+
 } // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public QObject, FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TForm1> form;
-
-    QString savPath() const { return dir->filePath(QStringLiteral("segmentor.sav")); }
-
-    void writeSav(const QByteArray& content) {
-        QFile file(savPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray readSav() {
-        QFile file(savPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    void openForm() {
-        const std::string path = savPath().toStdString();
-        form = std::make_unique<TForm1>([path] { return path; });
-    }
-
-    void press(Segment i, Qt::MouseButton button) {
-        QTest::mousePress(form->segmentShape(i), button, {}, QPoint(5, 5));
-        QTest::mouseRelease(form->segmentShape(i), button, {}, QPoint(5, 5));
-    }
 
     // Which segments the window shows lit, read back from its pixels.
     QList<bool> litOnScreen() {
@@ -83,13 +88,9 @@ class Form1Test : public QObject {
     }
 
 private slots:
-    void init() {
-        Model = SegmentModel{};
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-    }
+    void init() { initForm(); }
     void cleanup() {
-        form.reset();
+        resetForm();
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -258,9 +259,11 @@ private slots:
         QFETCH(int, segment);
         QFETCH(int, item);
         openForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QSignalSpy clicks(form->Sett, &RadioGroup::clicked);
         press(segment, Qt::RightButton);
-        QVERIFY(form->Sett->isVisible() || !form->Sett->isHidden());
+        QVERIFY(form->Sett->isVisible());
         QCOMPARE(form->Sett->itemIndex(), item);
         QCOMPARE(Model.SelectedSegment, segment);
         QCOMPARE(Model.SegmentMask, DefaultSegmentMask);
@@ -268,7 +271,7 @@ private slots:
         QCOMPARE(clicks.count(), 1); // presetting the item counts as choosing it
         // A right double click leaves it as it is.
         QTest::mouseDClick(form->segmentShape(segment), Qt::RightButton, {}, QPoint(5, 5));
-        QVERIFY(!form->Sett->isHidden());
+        QVERIFY(form->Sett->isVisible());
         QCOMPARE(form->Sett->itemIndex(), item);
         QCOMPARE(Model.PortByte, 0);
     }
@@ -438,18 +441,11 @@ private slots:
         });
         QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(103, 103));
         QCOMPARE(title, QCoreApplication::applicationName());
-        QVERIFY(text.startsWith(QStringLiteral("Правая кнопка мыши на сегменте - определение")));
-        QVERIFY(text.endsWith(QStringLiteral("мыши.\n\n\nmailto:segmentor@example.org")));
+        // Each carriage return starts a line, so the address stands two empty lines below.
+        QCOMPARE(text, QString(ExpectedHelpText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
 
-    void helpTextIsExact() {
-        const QString help = QString::fromUtf8(HelpText);
-        const qsizetype end = help.indexOf(QLatin1Char('\r'));
-        QCOMPARE(end, 194);
-        QCOMPARE(help.mid(end, 10), QStringLiteral("\r\r\rmailto:"));
-        QCOMPARE(help.count(QLatin1Char('-')), 1);
-        QVERIFY(!help.contains(QLatin1Char('\n')));
-    }
+    void helpTextIsExact() { QCOMPARE(QString::fromUtf8(HelpText), ExpectedHelpText); }
 
     void errorInCreationIsShownAndTheWindowStillOpens() {
         QString text;
@@ -482,6 +478,23 @@ private slots:
         QCOMPARE(title, QCoreApplication::applicationName());
         press(0, Qt::LeftButton);
         QCOMPARE(form->Label1->text(), QStringLiteral("17. ,   0x11"));
+    }
+
+    // The error reaches the error box while the help box's loop runs; it waits for the help box.
+    void errorEscapingInsideTheHelpBoxIsShownAfterIt() {
+        openForm();
+        FailingHandler failing;
+        QStringList seen;
+        answerNextModalBox([&](QMessageBox* help) {
+            seen << QStringLiteral("help box");
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&failing, &event);
+            seen << (QApplication::activeModalWidget() == help ? QStringLiteral("still help box")
+                                                               : QStringLiteral("another box"));
+            answerErrorBoxWhenOpen([&](QMessageBox* error) { seen << error->text(); });
+        });
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(seen, (QStringList{"help box", "still help box", "Paint failed."}));
     }
 
     void applicationTitleFromExecutableName_data() {

@@ -80,6 +80,7 @@ private slots:
     void wrapsLongTextAndSitsInTheScreenCentre();
     void closes_data();
     void closes();
+    void opensOneBoxAtATime();
 };
 
 void MessageBoxTest::showsCaptionTextAndOneButton_data() {
@@ -170,6 +171,57 @@ void MessageBoxTest::closes() {
                      MessageBox::Icon::None);
 
     QVERIFY(!closedByForce);
+}
+
+// A box asked for inside another box's loop, as for an error escaping a paint event there, is
+// queued: the call returns at once, and the box opens when the first has been closed.
+void MessageBoxTest::opensOneBoxAtATime() {
+    QStringList opened;
+    QList<int> openAtOnce;
+    bool returnedAtOnce = false;
+    bool nested = false;
+    bool closedByForce = false;
+    const auto countOpen = [] {
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            open += qobject_cast<MessageBox*>(widget) && widget->isVisible();
+        return open;
+    };
+    whenOpen(
+        [&](MessageBox* first) {
+            opened << first->windowTitle();
+            // Were the second box to open inside this call, this closes it so the test can end.
+            QTimer::singleShot(500, first, [&nested, first] {
+                auto* other = qobject_cast<MessageBox*>(QApplication::activeModalWidget());
+                if (other && other != first) {
+                    nested = true;
+                    other->done(0);
+                }
+            });
+            MessageBox::show(nullptr, QStringLiteral("Second"), QStringLiteral("Queued."),
+                             MessageBox::Icon::Error);
+            returnedAtOnce = true;
+            openAtOnce << countOpen();
+            whenOpen(
+                [&](MessageBox* second) {
+                    opened << second->windowTitle() + ": " + second->text();
+                    openAtOnce << countOpen();
+                    second->accept();
+                },
+                &closedByForce);
+            first->accept();
+        },
+        &closedByForce);
+
+    MessageBox::show(nullptr, QStringLiteral("First"), QStringLiteral("Text."),
+                     MessageBox::Icon::None);
+
+    QVERIFY(returnedAtOnce);
+    QVERIFY(!nested);
+    QVERIFY(!closedByForce);
+    QCOMPARE(opened, (QStringList{"First", "Second: Queued."}));
+    QCOMPARE(openAtOnce, (QList<int>{1, 1}));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(MessageBoxTest)

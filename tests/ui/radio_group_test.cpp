@@ -165,6 +165,17 @@ void RadioGroupTest::clicks_data() {
     QTest::newRow("checked item") << 2 << QPoint(16, 15 + 2 * 20 + 10) << 2 << QList<int>{};
     QTest::newRow("caption") << 2 << QPoint(20, 4) << 2 << QList<int>{};
     QTest::newRow("frame") << 2 << QPoint(2, 90) << 2 << QList<int>{};
+    // An item is 56 x 20 from column 8: it answers over its whole rectangle, far right of its
+    // caption and on its first and last rows included, and not one column beyond it.
+    QTest::newRow("item's top-left corner") << 2 << QPoint(8, 115) << 5 << QList<int>{5};
+    QTest::newRow("item's top-right corner") << 2 << QPoint(63, 115) << 5 << QList<int>{5};
+    QTest::newRow("item's bottom-left corner") << 2 << QPoint(8, 134) << 5 << QList<int>{5};
+    QTest::newRow("item's bottom-right corner") << 2 << QPoint(63, 134) << 5 << QList<int>{5};
+    QTest::newRow("right of the caption") << 2 << QPoint(50, 125) << 5 << QList<int>{5};
+    QTest::newRow("first row of Q0") << 2 << QPoint(36, 15) << 0 << QList<int>{0};
+    QTest::newRow("last row of Q7") << 2 << QPoint(36, 174) << 7 << QList<int>{7};
+    QTest::newRow("column past the items") << 2 << QPoint(64, 125) << 2 << QList<int>{};
+    QTest::newRow("row past Q7") << 2 << QPoint(36, 175) << 2 << QList<int>{};
 }
 
 void RadioGroupTest::clicks() {

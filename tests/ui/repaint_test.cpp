@@ -1,11 +1,12 @@
 #include "application.h"
+#include "check_box.h"
 #include "form1.h"
+#include "form_fixture.h"
 #include "picture_control.h"
 #include "radio_group.h"
 #include "readout_label.h"
 #include "shape_control.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -19,29 +20,17 @@
 // port-bit group hides, the client area repaints the background under it, and as the scroll range
 // then shrinks from 326 to 321 columns, the viewport repaints the strip that the client area gives
 // up. The controls that did not change must not repaint for that.
-class RepaintTest : public QObject {
+class RepaintTest : public QObject, FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TForm1> form;
     QHash<QObject*, int> paints;
 
-    void openForm(const QByteArray& settings) {
-        const QString path = dir->filePath(QStringLiteral("segmentor.sav"));
-        if (!settings.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(settings);
-        }
-        const std::string settingsPath = path.toStdString();
-        form = std::make_unique<TForm1>([settingsPath] { return settingsPath; });
+    void showForm(const QByteArray& settings) {
+        if (!settings.isEmpty())
+            writeSav(settings);
+        openForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void press(Segment i, Qt::MouseButton button) {
-        QTest::mousePress(form->segmentShape(i), button, {}, QPoint(5, 5));
-        QTest::mouseRelease(form->segmentShape(i), button, {}, QPoint(5, 5));
     }
 
     // Lets every pending update request be delivered, and anything it may set off. The last pass
@@ -94,13 +83,9 @@ protected:
     }
 
 private slots:
-    void init() {
-        Model = SegmentModel{};
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-    }
+    void init() { initForm(); }
     void cleanup() {
-        form.reset();
+        resetForm();
         paints.clear();
     }
 
@@ -139,7 +124,7 @@ private slots:
         QFETCH(int, segment);
         QFETCH(int, button);
         QFETCH(QStringList, expected);
-        openForm(settings);
+        showForm(settings);
         for (int s : leftBefore)
             press(s, Qt::LeftButton);
         if (rightBefore >= 0)

@@ -1,3 +1,5 @@
+#include "resource_image.h"
+
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -26,6 +28,8 @@ class ResourcesTest : public QObject {
 private slots:
     void pictureIsAnUncompressedTrueColourBitmap();
     void iconIsA16ColourImageWithMask();
+    void readsByTheFormatNamed_data();
+    void readsByTheFormatNamed();
 };
 
 void ResourcesTest::pictureIsAnUncompressedTrueColourBitmap() {
@@ -45,23 +49,59 @@ void ResourcesTest::pictureIsAnUncompressedTrueColourBitmap() {
         QCOMPARE(picture.pixelColor(106, y), QColor(Qt::black));
 }
 
+// An indexed PNG: the standard 16 colours in their usual order, then one fully transparent entry
+// for the mask; Qt reads it without an image plug-in.
 void ResourcesTest::iconIsA16ColourImageWithMask() {
-    const QByteArray ico = resource(QStringLiteral(":/resources/mainicon.ico"));
-    QVERIFY(ico.size() > 22 + 40);
-    QCOMPARE(word(ico, 2), 1);
-    QCOMPARE(word(ico, 4), 1);
-    QCOMPARE(quint8(ico.at(6)), 32);
-    QCOMPARE(quint8(ico.at(7)), 32);
-    QCOMPARE(quint8(ico.at(8)), 16);
-    const int image = dword(ico, 18);
-    QCOMPARE(dword(ico, image + 8), 2 * 32);
-    QCOMPARE(word(ico, image + 14), 4);
+    const QByteArray png = resource(QStringLiteral(":/resources/mainicon.png"));
+    QCOMPARE(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    // IHDR: width, height, bit depth 8, colour type 3 (indexed).
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    QCOMPARE(png.mid(16, 10), QByteArray("\0\0\0\x20\0\0\0\x20\x08\x03", 10));
 
-    const QImage icon(QStringLiteral(":/resources/mainicon.ico"));
+    const qsizetype plte = png.indexOf("PLTE");
+    QVERIFY(plte > 0);
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + plte - 4), 17u * 3);
+    const QByteArray standard16 =
+        QByteArray::fromHex("000000800000008000808000000080800080008080c0c0c0"
+                            "808080ff000000ff00ffff000000ffff00ff00ffffffffff");
+    QCOMPARE(png.mid(plte + 4, 48), standard16);
+    const qsizetype trns = png.indexOf("tRNS");
+    QVERIFY(trns > 0);
+    QCOMPARE(png.mid(trns + 4, 17), QByteArray(16, '\xff') + QByteArray(1, '\0'));
+
+    const QImage icon(QStringLiteral(":/resources/mainicon.png"));
     QCOMPARE(icon.size(), QSize(32, 32));
-    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);   // a rounded corner
+    QCOMPARE(icon.pixelColor(31, 31).alpha(), 0); // the opposite one
     QCOMPARE(icon.pixelColor(16, 16).alpha(), 255);
-    QVERIFY(!QIcon(QStringLiteral(":/resources/mainicon.ico")).isNull());
+    QCOMPARE(icon.pixelColor(0, 16), QColor(0x80, 0x80, 0x80)); // the grey rim
+    QVERIFY(!QIcon(QStringLiteral(":/resources/mainicon.png")).isNull());
+}
+
+// ResourceImage never guesses: the named format's reader alone reads the file, so a picture read
+// under another format's name comes out empty rather than through a plug-in.
+void ResourcesTest::readsByTheFormatNamed_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the picture") << ":/resources/picture.bmp" << QByteArray("bmp")
+                                 << QSize(107, 101);
+    QTest::newRow("the icon") << ":/resources/mainicon.png" << QByteArray("png") << QSize(32, 32);
+    QTest::newRow("the icon named as a bitmap")
+        << ":/resources/mainicon.png" << QByteArray("bmp") << QSize(0, 0);
+    QTest::newRow("the picture named as a PNG")
+        << ":/resources/picture.bmp" << QByteArray("png") << QSize(0, 0);
+}
+
+void ResourcesTest::readsByTheFormatNamed() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    const QImage image = ResourceImage(path, format.constData());
+    QCOMPARE(image.size(), size);
+    if (!size.isEmpty())
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                 QImage(path).convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(ResourcesTest)

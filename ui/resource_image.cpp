@@ -1,0 +1,9 @@
+#include "resource_image.h"
+
+#include <QImageReader>
+
+QImage ResourceImage(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
