@@ -1,6 +1,7 @@
 #include "listing_format.h"
 
 #include "digit_picture.h"
+#include "export_formats.h"
 #include "segment_codec.h"
 #include "spoken_list.h"
 #include "usage_error.h"
@@ -19,32 +20,6 @@ std::string valueText(std::uint8_t value, OutputFormat format) {
     default:
         return hexText(value);
     }
-}
-
-std::string_view arrayName(ListingKind kind) {
-    switch (kind) {
-    case ListingKind::Font:
-        return "segment_font";
-    case ListingKind::Text:
-        return "segment_text";
-    default:
-        return "segment_codes";
-    }
-}
-
-// The glyph quoted as C writes a character (font) or a string (text), so that a space, a quote
-// or a backslash reads unambiguously in a comment or a column; the table's names stand as they are.
-std::string entryLabel(const CodeListing& listing, const ListingEntry& entry) {
-    if (listing.kind == ListingKind::Table || entry.glyph == "blank")
-        return entry.glyph;
-    const char quote = listing.kind == ListingKind::Font ? '\'' : '"';
-    std::string label(1, quote);
-    for (char ch : entry.glyph) {
-        if (ch == quote || ch == '\\')
-            label += '\\';
-        label += ch;
-    }
-    return label + quote;
 }
 
 std::string cSource(const CodeListing& listing) {
@@ -142,6 +117,30 @@ std::string pictureText(const CodeListing& listing) {
 
 } // namespace
 
+std::string_view arrayName(ListingKind kind) {
+    switch (kind) {
+    case ListingKind::Font:
+        return "segment_font";
+    case ListingKind::Text:
+        return "segment_text";
+    default:
+        return "segment_codes";
+    }
+}
+
+std::string entryLabel(const CodeListing& listing, const ListingEntry& entry) {
+    if (listing.kind == ListingKind::Table || entry.glyph == "blank")
+        return entry.glyph;
+    const char quote = listing.kind == ListingKind::Font ? '\'' : '"';
+    std::string label(1, quote);
+    for (char ch : entry.glyph) {
+        if (ch == quote || ch == '\\')
+            label += '\\';
+        label += ch;
+    }
+    return label + quote;
+}
+
 OutputFormat listingFormatNamed(std::string_view name) {
     std::vector<std::string_view> known;
     for (const ListingFormatName& entry : ListingFormatNames) {
@@ -176,6 +175,6 @@ std::string formatListing(const CodeListing& listing, OutputFormat format) {
     case OutputFormat::Bin:
         return columnText(listing, format);
     default:
-        throw UsageError("unknown format");
+        return exportListing(listing, format);
     }
 }

@@ -39,6 +39,10 @@ Options for every command:
   -h, --help       show this help and exit
   --version        show the version and exit
 
+Formats of table, font and text (--format): c, hex, dec, bin, csv, picture,
+and code for other toolchains: arduino, python, rust, verilog, vhdl, asm and
+json. 'segcode help table' shows an example of each.
+
 Without --sav or --wiring the wiring and Invert choice come from the settings
 file of the window program segmentor beside segcode, wherever that program
 keeps it (segmentor.sav in the same folder, or in ~/.config/segmentor when that
@@ -66,6 +70,30 @@ them in the window does.
 
 constexpr std::string_view TableHelpEnd =
     R"(  --dp             light the point h in every character as well
+
+In every language with comments, each entry names its character and segments,
+and the first comment names the wiring, the polarity and how the display is
+mounted. The exports, in short, for the default wiring:
+
+  arduino  const uint8_t segment_codes[22] PROGMEM = {
+               0x7B, /* 0: a b c d e f */
+  python   SEGMENT_CODES = bytes((
+               0x7B,  # 0: a b c d e f
+  rust     pub const SEGMENT_CODES: [u8; 22] = [
+               0x7B, // 0: a b c d e f
+  verilog  module segment_codes(input wire [4:0] index, output reg [7:0] code);
+               5'd0: code = 8'h7B; // 0: a b c d e f
+               default: code = 8'h00;
+  vhdl     entity segment_codes ... index : in unsigned(4 downto 0);
+               when 0 => code <= x"7B"; -- 0: a b c d e f
+               when others => code <= x"00";
+  asm      segment_codes:
+               .byte 0x7B /* 0: a b c d e f */
+  json     {"name": "segment_codes", "wiring": {"masks": [16, 64, ...], ...
+            "entries": [{"glyph": "0", "segments": "abcdef", "code": 123},
+
+An index with no entry gives the decoders the code of no segment lit: 0x00,
+or 0xFF under --invert.
 
 The options --sav, --wiring, --invert, --no-invert, --flip and --mirror apply
 as for every command (see 'segcode --help').
@@ -103,6 +131,10 @@ M and m (aceg), V and v (the U form), W and w (bdf), X and x (the H form).
 Space is blank, - lights g, _ lights d, = lights d and g; " ' ` ( ) [ ] / \
 ? and ^ are drawn too. No glyph lights the point h; it belongs to text.
 
+The exports name the array SEGMENT_FONT in Python and Rust (index it with
+ord(ch) - 0x20), and the Verilog and VHDL decoders segment_font take the
+character's own code on the 8-bit port ch. 'segcode help table' shows them.
+
 The options --sav, --wiring, --invert, --no-invert, --flip and --mirror apply
 as for every command (see 'segcode --help').
 )";
@@ -129,6 +161,10 @@ and so is 1..2. In C the result is the array segment_text[N].
 constexpr std::string_view TextHelpEnd = R"(
 A character the font cannot draw is an error that names it. Put -- before a
 STRING that begins with -, as in 'segcode text -- -12'.
+
+The exports name the array SEGMENT_TEXT in Python and Rust; the Verilog and
+VHDL decoders segment_text take the digit on the narrowest index that reaches
+every digit, one bit at least. 'segcode help table' shows them.
 
 The options --sav, --wiring, --invert, --no-invert, --flip and --mirror apply
 as for every command (see 'segcode --help').

@@ -1,5 +1,6 @@
 #include "wiring_report.h"
 
+#include "export_formats.h"
 #include "glyph_font.h"
 #include "settings_file.h"
 #include "spoken_list.h"
@@ -128,6 +129,8 @@ std::string wiringReport(const PortWiring& wiring, WiringFormat format) {
         return wiringOrder(wiring.masks) + '\n';
     case WiringFormat::Sav:
         return SettingsText(wiring.masks, wiring.invert);
+    case WiringFormat::Json:
+        return wiringJson(wiring);
     default:
         return wiringTable(wiring);
     }

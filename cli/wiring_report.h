@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-enum class WiringFormat { Text, Masks, Order, Sav };
+enum class WiringFormat { Text, Masks, Order, Sav, Json };
 
 struct WiringFormatName {
     std::string_view name;
@@ -24,6 +24,7 @@ inline constexpr WiringFormatName WiringFormatNames[] = {
     {"masks", WiringFormat::Masks, "the eight masks of a to h, 16,64,1,8,2,32,128,4"},
     {"order", WiringFormat::Order, "the segment of each of Q0 to Q7, order:cehdafbg"},
     {"sav", WiringFormat::Sav, "the exact bytes of the window's settings file"},
+    {"json", WiringFormat::Json, "masks, order, Invert choice and warnings as JSON"},
 };
 
 // The format a name stands for; an unknown name throws UsageError listing the known ones.

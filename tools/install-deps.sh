@@ -14,9 +14,14 @@ for group in "${groups[@]}"; do
         [ -n "$p" ] && packages+=("$p")
     done < <(sed 's/#.*//' "$list")
 done
+# A package that an installed one provides counts as installed: Node.js from another archive
+# brings its own npm, and asking apt for Debian's npm beside it would fail.
+provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+    awk -F'|' '$1 ~ /^ii/ { print $2 }' | tr ',' '\n' | sed 's/(.*//; s/ //g')
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+        grep -qx -- "$p" <<<"$provided" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
