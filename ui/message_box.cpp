@@ -69,7 +69,7 @@ bool MessageBox::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
-        if (!frameCentred && isVisible() && !frameMargins().isNull())
+        if (isVisible() && (frameMargins() != centredMargins || size() != centredSize))
             centreFrame();
         break;
     default:
@@ -79,14 +79,25 @@ bool MessageBox::event(QEvent* event) {
 }
 
 QMargins MessageBox::frameMargins() const {
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return QMargins();
+    return margins;
 }
 
 void MessageBox::centreFrame() {
     const QMargins margins = frameMargins();
-    frameCentred = !margins.isNull();
+    centredMargins = margins;
+    centredSize = size();
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     QRect frame = geometry().marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    // The client's place is worked out here from the frame's: move() would add the frame size
+    // that the widget last recorded, which may still be none just after the window manager
+    // framed the box.
+    const QPoint clientPlace = frame.topLeft() + QPoint(margins.left(), margins.top());
+    if (QWindow* window = windowHandle())
+        window->setPosition(clientPlace);
+    else
+        move(clientPlace);
 }

@@ -25,9 +25,14 @@ protected:
 private:
     explicit MessageBox(QWidget* parent = nullptr);
     static void showNow(QWidget* parent, const QString& caption, const QString& text, Icon icon);
-    // The window manager's frame around the box; none until the box is framed.
+    // The window manager's frame around the box; none until the box is framed, and none while
+    // the window system reports a frame that cannot be one, as it may for a moment while the
+    // window manager takes the box in.
     QMargins frameMargins() const;
     void centreFrame();
 
-    bool frameCentred = false;
+    // The frame and size the box had when it was last centred. The box is centred again when
+    // either changes, never when it is only moved, so the user may drag it away.
+    QMargins centredMargins;
+    QSize centredSize;
 };
