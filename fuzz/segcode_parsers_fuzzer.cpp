@@ -2,10 +2,12 @@
 // to its command line. A UsageError is a parser's normal answer to bad input; any other exception,
 // a crash or a sanitizer report is a fault. What a parser accepts must also survive being printed
 // back in segcode's own forms.
+#include "code_listings.h"
 #include "command_line.h"
 #include "glyph_font.h"
 #include "segment_codec.h"
 #include "usage_error.h"
+#include "wiring_report.h"
 
 #include <algorithm>
 #include <bit>
@@ -20,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+constexpr std::string_view OrderKeyword = "order:";
 
 void require(bool holds, const char* what, std::string_view input) {
     if (holds)
@@ -95,9 +99,18 @@ void checkWiring(std::string_view input) {
     require(parseWiring(decimal) == *wiring, "a wiring printed as masks reads differently", input);
     require(parseWiring(named) == *wiring, "a wiring printed with bit names reads differently",
             input);
+    // "order:" is a keyword; what follows it is read in either case.
+    const std::size_t keyword = input.starts_with(OrderKeyword) ? OrderKeyword.size() : 0;
     for (auto change : {::toupper, ::tolower}) {
-        require(parseWiring(inCase(input, change)) == *wiring,
-                "a wiring reads differently in another case", input);
+        const std::string changed =
+            std::string(input.substr(0, keyword)) + inCase(input.substr(keyword), change);
+        require(parseWiring(changed) == *wiring, "a wiring reads differently in another case",
+                input);
+    }
+    // A wiring of distinct single bits can be written as an order, and reads back the same.
+    if (const std::optional<std::string> order = accepted([&] { return wiringOrder(*wiring); })) {
+        require(parseWiring(*order) == *wiring, "a wiring printed as an order reads differently",
+                input);
     }
 }
 
@@ -112,6 +125,37 @@ void checkSegmentLetters(std::string_view input) {
     for (auto change : {::toupper, ::tolower}) {
         require(parseSegmentLetters(inCase(input, change)) == *segments,
                 "segment letters read differently in another case", input);
+    }
+}
+
+// The text command on the default wiring: the digits show the text's characters in order, a
+// width pads it with blank digits on the left, and each digit's byte decodes to its segments.
+void checkText(std::string_view input) {
+    for (const bool invert : {false, true}) {
+        const PortWiring wiring{DefaultSegmentMask, invert};
+        const std::optional<CodeListing> listing =
+            accepted([&] { return textListing(input, std::nullopt, wiring, DisplayView{}); });
+        if (!listing)
+            continue;
+        std::string shown;
+        for (const ListingEntry& entry : listing->entries) {
+            shown += entry.glyph;
+            require(decodeByte(wiring.masks, entry.code, invert) == entry.segments,
+                    "a digit's byte does not decode to its segments", input);
+        }
+        require(shown == input, "the digits do not show the text", input);
+
+        const std::size_t width = input.size() + 2;
+        const CodeListing padded = textListing(input, width, wiring, DisplayView{});
+        require(padded.entries.size() == width, "the digits do not fill the width", input);
+        const std::size_t blanks = width - listing->entries.size();
+        for (std::size_t i = 0; i < width; ++i) {
+            const ListingEntry& entry = padded.entries[i];
+            const bool same = i < blanks ? entry.glyph == "blank" && entry.segments == 0
+                                         : entry.glyph == listing->entries[i - blanks].glyph &&
+                                               entry.code == listing->entries[i - blanks].code;
+            require(same, "the padded text differs from the text", input);
+        }
     }
 }
 
@@ -132,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkByte(input);
     checkWiring(input);
     checkSegmentLetters(input);
+    checkText(input);
     checkCommandLine(input);
     return 0;
 }
