@@ -16,34 +16,8 @@ WORK_DIR=$(mktemp -d)
 readonly APP_DIR=$WORK_DIR/app
 readonly SAV=$APP_DIR/segmentor.sav
 
-cleanup() {
-    x_session_stop
-    rm -rf "$WORK_DIR"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-step() {
-    echo "-- $*"
-}
-
-# Reports what was seen, keeps a screenshot of the screen as it is now and the logs for
-# inspection, and stops.
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -n $XVFB_PID ]] && take_screenshot 2>/dev/null; then
-        cp "$SHOT" "$EVIDENCE_DIR/e2e-failure.png"
-        echo "screenshot: $EVIDENCE_DIR/e2e-failure.png" >&2
-    fi
-    local log
-    for log in "$WORK_DIR"/session/*.log; do
-        if [[ -s $log ]]; then
-            echo "--- $(basename "$log")" >&2
-            cat "$log" >&2
-        fi
-    done
-    exit 1
-}
+readonly FAILURE_SHOT=e2e-failure.png
+source "$(dirname "$0")/e2e_script.sh"
 
 # Waits until exactly the given segments (e.g. "a", or "" for none) are lit on the screen.
 expect_segments() {

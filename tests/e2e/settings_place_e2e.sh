@@ -20,32 +20,8 @@ WORK_DIR=$(mktemp -d)
 # The user nobody must reach the programs and files below.
 chmod 755 "$WORK_DIR"
 
-cleanup() {
-    x_session_stop
-    rm -rf "$WORK_DIR"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-step() {
-    echo "-- $*"
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -n $XVFB_PID ]] && take_screenshot 2>/dev/null; then
-        cp "$SHOT" "$EVIDENCE_DIR/settings-place-failure.png"
-        echo "screenshot: $EVIDENCE_DIR/settings-place-failure.png" >&2
-    fi
-    local log
-    for log in "$WORK_DIR"/session/*.log; do
-        if [[ -s $log ]]; then
-            echo "--- $(basename "$log")" >&2
-            cat "$log" >&2
-        fi
-    done
-    exit 1
-}
+readonly FAILURE_SHOT=settings-place-failure.png
+source "$(dirname "$0")/e2e_script.sh"
 
 # A start script that runs the program as nobody with the given configuration folder. The
 # program keeps the process id of the script, so the session helpers find its window.

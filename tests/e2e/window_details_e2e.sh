@@ -20,32 +20,8 @@ readonly IMAGE1_PLACE=(215 205 106 106)
 # A wiring other than the default, with Invert off, so that any write would show.
 readonly SAV_LINE="   1   2   4   8  16  32  64 128"
 
-cleanup() {
-    x_session_stop
-    rm -rf "$WORK_DIR"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-step() {
-    echo "-- $*"
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -n $XVFB_PID ]] && take_screenshot 2>/dev/null; then
-        cp "$SHOT" "$EVIDENCE_DIR/window-details-failure.png"
-        echo "screenshot: $EVIDENCE_DIR/window-details-failure.png" >&2
-    fi
-    local log
-    for log in "$WORK_DIR"/session/*.log; do
-        if [[ -s $log ]]; then
-            echo "--- $(basename "$log")" >&2
-            cat "$log" >&2
-        fi
-    done
-    exit 1
-}
+readonly FAILURE_SHOT=window-details-failure.png
+source "$(dirname "$0")/e2e_script.sh"
 
 open_window() {
     app_start "$APP_DIR/segmentor" || fail "the program did not open its window"
