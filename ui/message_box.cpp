@@ -92,12 +92,12 @@ void MessageBox::centreFrame() {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     QRect frame = geometry().marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());
-    // The client's place is worked out here from the frame's: move() would add the frame size
-    // that the widget last recorded, which may still be none just after the window manager
-    // framed the box.
-    const QPoint clientPlace = frame.topLeft() + QPoint(margins.left(), margins.top());
-    if (QWindow* window = windowHandle())
-        window->setPosition(clientPlace);
-    else
-        move(clientPlace);
+    if (margins.isNull()) {
+        move(frame.topLeft());
+        return;
+    }
+    // Once framed, the client's place is worked out here from the frame's: move() would add the
+    // frame size that the widget last recorded, which may still be none just after the window
+    // manager framed the box.
+    windowHandle()->setPosition(frame.topLeft() + QPoint(margins.left(), margins.top()));
 }
