@@ -96,8 +96,8 @@ void MessageBox::centreFrame() {
         move(frame.topLeft());
         return;
     }
-    // Once framed, the client's place is worked out here from the frame's: move() would add the
-    // frame size that the widget last recorded, which may still be none just after the window
-    // manager framed the box.
-    windowHandle()->setPosition(frame.topLeft() + QPoint(margins.left(), margins.top()));
+    // Once framed, the client's place is worked out here from the frame's and set as the client's:
+    // move() would add the frame size that the widget last recorded, which may still be none just
+    // after the window manager framed the box.
+    setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), size()));
 }
