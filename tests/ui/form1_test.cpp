@@ -114,18 +114,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, place);
         openForm();
-        const std::map<QString, QWidget*> controls{{"SA", form->SA},
-                                                   {"SB", form->SB},
-                                                   {"SC", form->SC},
-                                                   {"SD", form->SD},
-                                                   {"SE", form->SE},
-                                                   {"SF", form->SF},
-                                                   {"SG", form->SG},
-                                                   {"SH", form->SH},
-                                                   {"Label1", form->Label1},
-                                                   {"Image1", form->Image1},
-                                                   {"CheckBox9", form->CheckBox9},
-                                                   {"Sett", form->Sett}};
+        const std::map<QString, QWidget*> controls = designControls(*form);
         QWidget* control = controls.at(name);
         QCOMPARE(control->geometry(), place);
         for (const auto& [otherName, other] : controls)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "check_box.h"
 #include "form1.h"
+#include "picture_control.h"
+#include "radio_group.h"
+#include "readout_label.h"
 #include "shape_control.h"
 
 #include <QByteArray>
@@ -8,8 +12,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <string>
+
+// The window's twelve controls by their names in the design, for tables of controls.
+inline std::map<QString, QWidget*> designControls(const TForm1& form) {
+    const std::map<QString, QWidget*> controls{{"SA", form.SA},
+                                               {"SB", form.SB},
+                                               {"SC", form.SC},
+                                               {"SD", form.SD},
+                                               {"SE", form.SE},
+                                               {"SF", form.SF},
+                                               {"SG", form.SG},
+                                               {"SH", form.SH},
+                                               {"Label1", form.Label1},
+                                               {"Image1", form.Image1},
+                                               {"CheckBox9", form.CheckBox9},
+                                               {"Sett", form.Sett}};
+    return controls;
+}
 
 // What the window's tests set up alike: a fresh model, a folder of its own for the settings file,
 // the window built over that file, and presses on its segments. A test class derives from it,

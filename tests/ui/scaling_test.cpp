@@ -1,5 +1,6 @@
 #include "check_box.h"
 #include "form1.h"
+#include "form_fixture.h"
 #include "picture_control.h"
 #include "radio_group.h"
 #include "readout_label.h"
@@ -53,19 +54,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, place);
         const auto form = makeForm();
-        const std::map<QString, QWidget*> controls{{"SA", form->SA},
-                                                   {"SB", form->SB},
-                                                   {"SC", form->SC},
-                                                   {"SD", form->SD},
-                                                   {"SE", form->SE},
-                                                   {"SF", form->SF},
-                                                   {"SG", form->SG},
-                                                   {"SH", form->SH},
-                                                   {"Label1", form->Label1},
-                                                   {"Image1", form->Image1},
-                                                   {"CheckBox9", form->CheckBox9},
-                                                   {"Sett", form->Sett}};
-        QCOMPARE(controls.at(control)->geometry(), place);
+        QCOMPARE(designControls(*form).at(control)->geometry(), place);
     }
 
     void fontsGrowWithTheScreen() {
