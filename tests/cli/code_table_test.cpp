@@ -111,15 +111,16 @@ TEST(CodeTableFormat, CArrayWithCommentPerEntryIsTheDefault) {
     const SegcodeRun run = runSegcodeWith({"table"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = outputLines(run.out);
-    ASSERT_EQ(lines.size(), 26u);
-    EXPECT_EQ(lines[0], "/* Segment codes for the wiring a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2,");
-    EXPECT_EQ(lines[1], "   segments lit by a high bit. */");
-    EXPECT_EQ(lines[2], "static const unsigned char segment_codes[22] = {");
-    EXPECT_EQ(lines[3], "    0x7B, /* 0: a b c d e f */");
-    EXPECT_EQ(lines[5], "    0xDA, /* 2: a b d e g */");
-    EXPECT_EQ(lines[23], "    0x80, /* -: g */");
-    EXPECT_EQ(lines[24], "    0x00, /* blank */");
-    EXPECT_EQ(lines[25], "};");
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[0], "/* Segment codes of the table's glyphs,");
+    EXPECT_EQ(lines[1], "   for the wiring a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2;");
+    EXPECT_EQ(lines[2], "   segments lit by a high bit, display upright and not mirrored. */");
+    EXPECT_EQ(lines[3], "static const unsigned char segment_codes[22] = {");
+    EXPECT_EQ(lines[4], "    0x7B, /* 0: a b c d e f */");
+    EXPECT_EQ(lines[6], "    0xDA, /* 2: a b d e g */");
+    EXPECT_EQ(lines[24], "    0x80, /* -: g */");
+    EXPECT_EQ(lines[25], "    0x00, /* blank */");
+    EXPECT_EQ(lines[26], "};");
 }
 
 TEST(CodeTableFormat, CArrayNamesPolarityPointAndSeveralBitMasks) {
@@ -127,13 +128,14 @@ TEST(CodeTableFormat, CArrayNamesPolarityPointAndSeveralBitMasks) {
         runSegcodeWith({"table", "--wiring", "3,0,4,8,16,32,64,128", "--invert", "--dp"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = outputLines(run.out);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0],
-              "/* Segment codes for the wiring a=Q0+Q1 b=none c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7,");
-    EXPECT_EQ(lines[1], "   segments lit by a low bit, point lit. */");
-    // 0 lights a, b, c, d, e, f and h: 0x03 ^ 0x04 ^ 0x08 ^ 0x10 ^ 0x20 ^ 0x80 = 0xBF, inverted.
-    EXPECT_EQ(lines[3], "    0x40, /* 0: a b c d e f h */");
-    EXPECT_EQ(lines[24], "    0x7F, /* blank: h */");
+    ASSERT_GE(lines.size(), 26u);
+    EXPECT_EQ(lines[1], "   for the wiring a=Q0+Q1 b=none c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7;");
+    EXPECT_EQ(lines[2],
+              "   segments lit by a low bit (--invert), display upright and not mirrored, "
+              "point lit in every entry. */");
+    // 0 lights a, b, c, d, e, f and h: Q0 to Q5 and Q7, 0xBF, inverted.
+    EXPECT_EQ(lines[4], "    0x40, /* 0: a b c d e f h */");
+    EXPECT_EQ(lines[25], "    0x7F, /* blank: h */");
 }
 
 TEST(CodeTableFormat, ColumnFormatsPadTheGlyphName) {

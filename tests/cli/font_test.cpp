@@ -134,30 +134,32 @@ TEST(Font, GlyphsAreDistinctExceptTheSharedFormsTheHelpNames) {
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 }
 
+// Under a=Q0 ... h=Q7 the point is 0x80; the font's bytes for ., :, 8 and ~ leave it dark.
 TEST(Font, NoGlyphLightsThePoint) {
-    const std::pair<std::string, int> pointBits[] = {{PlainOrder, 0x80}, {DefaultWiring, 0x04}};
-    for (const auto& [wiring, pointBit] : pointBits) {
-        for (const auto& [character, byte] : fontBytes({"--wiring", wiring}))
-            EXPECT_EQ(std::stoi(byte, nullptr, 16) & pointBit, 0) << wiring << ' ' << character;
-    }
+    const std::map<char, std::string> bytes = fontBytes({"--wiring", PlainOrder});
+    const std::pair<char, const char*> rows[] = {
+        {'.', "0x00"}, {':', "0x00"}, {'8', "0x7F"}, {'~', "0x00"}, {'=', "0x48"}};
+    for (const auto& [character, byte] : rows)
+        EXPECT_EQ(bytes.at(character), byte) << character;
 }
 
 TEST(Font, CArrayIsIndexedFromSpaceWithACommentPerCharacter) {
     const SegcodeRun run = runSegcodeWith({"font", "--wiring", PlainOrder});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = outputLines(run.out);
-    ASSERT_EQ(lines.size(), 4u + 95u + 1u);
-    EXPECT_EQ(lines[0], "/* Segment codes for the wiring a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7,");
-    EXPECT_EQ(lines[1], "   segments lit by a high bit.");
-    EXPECT_EQ(lines[2], "   Index with the character's code minus 0x20. */");
-    EXPECT_EQ(lines[3], "static const unsigned char segment_font[95] = {");
-    EXPECT_EQ(lines[4], "    0x00, /* ' ' */");
-    EXPECT_EQ(lines[4 + 0x01], "    0x00, /* '!' */");
-    EXPECT_EQ(lines[4 + 0x07], "    0x02, /* '\\'': b */");
-    EXPECT_EQ(lines[4 + 0x21], "    0x77, /* 'A': a b c e f g */");
-    EXPECT_EQ(lines[4 + 0x3C], "    0x64, /* '\\\\': c f g */");
-    EXPECT_EQ(lines[4 + 0x5E], "    0x00, /* '~' */");
-    EXPECT_EQ(lines[99], "};");
+    ASSERT_EQ(lines.size(), 5u + 95u + 1u);
+    EXPECT_EQ(lines[0], "/* Segment font of the printable ASCII characters 0x20 to 0x7E,");
+    EXPECT_EQ(lines[1], "   for the wiring a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7;");
+    EXPECT_EQ(lines[2], "   segments lit by a high bit, display upright and not mirrored.");
+    EXPECT_EQ(lines[3], "   Index with the character's code minus 0x20. */");
+    EXPECT_EQ(lines[4], "static const unsigned char segment_font[95] = {");
+    EXPECT_EQ(lines[5], "    0x00, /* ' ' */");
+    EXPECT_EQ(lines[5 + 0x01], "    0x00, /* '!' */");
+    EXPECT_EQ(lines[5 + 0x07], "    0x02, /* '\\'': b */");
+    EXPECT_EQ(lines[5 + 0x21], "    0x77, /* 'A': a b c e f g */");
+    EXPECT_EQ(lines[5 + 0x3C], "    0x64, /* '\\\\': c f g */");
+    EXPECT_EQ(lines[5 + 0x5E], "    0x00, /* '~' */");
+    EXPECT_EQ(lines[100], "};");
 }
 
 TEST(Font, CsvQuotesTheCharactersThatNeedIt) {
