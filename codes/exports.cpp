@@ -119,6 +119,8 @@ struct HdlIndex {
 
 HdlIndex hdlIndex(const CodeListing& listing) {
     switch (listing.kind) {
+    case ListingKind::Table:
+        return {"index", 5};
     case ListingKind::Font:
         return {"ch", 8};
     case ListingKind::Text: {
@@ -128,9 +130,8 @@ HdlIndex hdlIndex(const CodeListing& listing) {
             ++width;
         return {"index", width};
     }
-    default:
-        return {"index", 5};
     }
+    return {};
 }
 
 std::string hdlNote(const CodeListing& listing) {

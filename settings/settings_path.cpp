@@ -1,5 +1,7 @@
 #include "settings_path.h"
 
+#include "file_replacement.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -17,10 +19,6 @@ constexpr std::string_view ReplacedMark = " (deleted)";
 
 bool isAbsolute(const char* path) {
     return path && path[0] == '/';
-}
-
-std::filesystem::path folderOf(const std::filesystem::path& path) {
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
