@@ -60,9 +60,9 @@ argument or a settings file that cannot be read.
 inline constexpr std::string_view TableHelp =
     R"(Usage: segcode table [--format FORMAT] [--dp] [OPTION]...
 
-Prints the byte for each of 0-9, A, b, C, d, E, F, H, L, P, U, - and blank,
-found by lighting the character's segments through the wiring, as clicking
-them in the window does.
+Prints the byte for each of 0-9, A, b, C, d, E, F, H, L, P, U, - and blank:
+every port bit of each of the character's segments, through the wiring. The
+first comment names each bit that drives several segments.
 
   --format FORMAT
 )";
