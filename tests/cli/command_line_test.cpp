@@ -234,6 +234,15 @@ TEST(Help, ListsEveryFormatOfTheTable) {
     }
 }
 
+// The forms the font shares between characters (its own test tables them) are owned up to.
+TEST(Help, FontNamesTheSharedForms) {
+    const SegcodeRun help = runSegcodeWith({"help", "font"});
+    for (const char* line :
+         {"0 and O", "2, Z and z", "5, S and s", "H, X and x", "U, V and v", "C, ( and [",
+          ") and ]", "K and k (acefg)", "M and m (aceg)", "W and w (bdf)"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+}
+
 TEST(Help, VersionNamesTheProgram) {
     const SegcodeRun run = runSegcodeWith({"--version"});
     EXPECT_EQ(run.status, 0);
