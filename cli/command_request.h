@@ -3,6 +3,7 @@
 // here, so that the table, the parser and the commands' runs can all name them.
 #pragma once
 
+#include "code_listing.h"
 #include "display_view.h"
 #include "formats.h"
 #include "segment_code.h"
@@ -34,7 +35,7 @@ struct CommandRow {
     FormatChoice formats;
     // The options that only some commands take, among them this one's (besides the options of
     // every command).
-    std::array<std::string_view, 2> ownOptions;
+    std::array<std::string_view, 3> ownOptions;
     // The command's help, before and after the list of its formats.
     std::string_view help;
     std::string_view helpEnd;
@@ -56,6 +57,8 @@ struct CommandLine {
     bool withPoint = false;
     // The display's width in digits for text.
     std::optional<std::size_t> digits;
+    // The digits whose points light the colon, for text.
+    ColonDigits colon;
     // The segment letters of encode, the byte of decode or the string of text, as given.
     std::string operand;
 };

@@ -32,7 +32,7 @@ constexpr CommandRow Commands[] = {
      OperandUse::Required,
      "text needs the text to show, e.g. 'segcode text 12.5'",
      FormatChoice::Listing,
-     {"--format", "--digits"},
+     {"--format", "--digits", "--colon"},
      TextHelp,
      TextHelpEnd,
      runText},

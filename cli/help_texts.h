@@ -121,8 +121,13 @@ n, o and u, whose lower case has a form of its own.
 Forms that stand for more than one character, besides the two cases of a
 letter: 0 and O; 2, Z and z; 5, S and s; H, X and x; U, V and v; C, ( and [;
 ) and ]. Blank stands for space and for the punctuation with no fair form:
-! # $ % & * + , . : ; < > @ { | } ~ (text refuses those). I lights the two
-left bars, so it differs from 1; l takes the form of L.
+! # $ % & * + , . : ; < > @ { | } ~ (text refuses those but . and :, which
+light points). I lights the two left bars, so it differs from 1; l takes the
+form of L.
+
+The degree sign ° (U+00B0, given as UTF-8) lights a b f g, the upper ring, as
+in 'segcode text 23°C'; decode names it. It is not ASCII, so the font's 95
+entries leave it out.
 
 Poor forms, chosen since no seven-segment form is fair: K and k (acefg),
 M and m (aceg), V and v (the U form), W and w (bdf), X and x (the H form).
@@ -139,26 +144,42 @@ as for every command (see 'segcode --help').
 )";
 
 inline constexpr std::string_view TextHelp =
-    R"(Usage: segcode text [--digits N] [--format FORMAT] [OPTION]... STRING
+    R"(Usage: segcode text [--digits N] [--colon N[,M]] [--format FORMAT] [OPTION]...
+                   STRING
 
 Prints one byte per display digit, left to right as the viewer reads them,
-each character drawn as 'segcode font' draws it. A . right after a character
-lights that digit's point and takes no digit of its own; a . at the start or
-after another . is a blank digit with its point lit. So 12.5 is three digits,
-and so is 1..2. In C the result is the array segment_text[N].
+each character drawn as 'segcode font' draws it, the degree sign ° included.
+A . right after a character lights that digit's point and takes no digit of
+its own; a . at the start or after another . or a : is a blank digit with its
+point lit. So 12.5 is three digits, and so is 1..2. In C the result is the
+array segment_text[N].
 
   $ segcode text 12.5 --wiring order:abcdefgh --format hex
   "1"   0x06
   "2."  0xDB
   "5"   0x6D
 
+A clock and a thermometer; under order:abcdefgh they give 06 DB 4F 66 and
+5B 4F 63 39:
+
+  $ segcode text 12:34 --digits 4 --colon 2
+  $ segcode text 23°C
+
   --digits N       right-align the text on an N-digit display, blank digits
                    on the left; a longer text is an error
+  --colon N[,M]    the digits, counted from the left, whose points light the
+                   colon: 2 on common 4-digit clock modules, 2,3 on those whose
+                   two dots are the points of digits 2 and 3. A : then takes no
+                   digit of its own; once the text is aligned it must follow
+                   one of these digits, and it lights the points of them all
   --format FORMAT
 )";
 
 inline constexpr std::string_view TextHelpEnd = R"(
-A character the font cannot draw is an error that names it. A STRING that
+A character the font cannot draw is an error that names it, and so is a :
+without --colon. A digit whose point is both a . and the colon is an error:
+on such a module the two are one LED. The first comment of the listing, and
+the colon field of json, record --colon. A STRING that
 reads as a negative number, such as -12.5 or -.5, is taken as it stands; put
 -- before any other STRING that begins with -, as in 'segcode text -- -A-'.
 

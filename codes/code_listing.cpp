@@ -6,6 +6,8 @@
 #include "message_text.h"
 #include "wiring_text.h"
 
+#include <algorithm>
+
 namespace {
 
 CodeListing emptyListing(ListingKind kind, const PortWiring& wiring, DisplayView view) {
@@ -33,38 +35,97 @@ std::string characterText(std::string_view bytes, const TextCharacter& character
 }
 
 SegmentSet drawnSegments(std::string_view bytes, const TextCharacter& character) {
-    const FontGlyph* glyph = character.size == 1 ? fontGlyphOf(bytes[0]) : nullptr;
-    if (!glyph || !glyph->isDrawn) {
+    const std::optional<SegmentSet> form =
+        character.valid ? characterForm(character.codePoint) : std::nullopt;
+    if (!form) {
         throw InputError(characterText(bytes, character) +
                          " has no glyph in the font (see 'segcode help font')");
     }
-    return glyph->segments;
+    return *form;
 }
 
 struct TextDigit {
     std::string glyph;
     SegmentSet segments;
+    // The point is lit by a '.' of the text.
+    bool dotted = false;
 };
 
-std::vector<TextDigit> textDigits(std::string_view text) {
+// A text read into its digits, and for each ':' how many digits stand before it.
+struct TextParts {
     std::vector<TextDigit> digits;
+    std::vector<std::size_t> colons;
+};
+
+TextParts textParts(std::string_view text, bool hasColonDigits) {
+    TextParts parts;
+    std::vector<TextDigit>& digits = parts.digits;
     bool pointFree = false;
     while (!text.empty()) {
         const TextCharacter character = firstCharacter(text);
         const std::string_view bytes = text.substr(0, character.size);
         text.remove_prefix(character.size);
-        if (bytes == "." && pointFree) {
+        if (bytes == ":") {
+            if (!hasColonDigits)
+                throw ColonError(ColonFault::NoColonDigits, 0, 0);
+            parts.colons.push_back(digits.size());
+            pointFree = false;
+        } else if (bytes == "." && pointFree) {
             digits.back().glyph += '.';
             digits.back().segments |= PointSegment;
+            digits.back().dotted = true;
             pointFree = false;
         } else if (bytes == ".") {
-            digits.push_back({".", PointSegment});
+            digits.push_back({".", PointSegment, true});
         } else {
             digits.push_back({std::string(bytes), drawnSegments(bytes, character)});
             pointFree = true;
         }
     }
-    return digits;
+    return parts;
+}
+
+// Lights the colon digits' points for a ':' that follows the digit after, from 1 on the left, and
+// puts the ':' in that digit's glyph.
+void showColon(std::vector<TextDigit>& digits, std::size_t after, const ColonDigits& colon) {
+    if (std::find(colon.begin(), colon.end(), after) == colon.end())
+        throw ColonError(ColonFault::AfterOtherDigit, after, digits.size());
+    for (const std::size_t digit : colon) {
+        if (digit == 0 || digit > digits.size())
+            throw ColonError(ColonFault::DigitOffDisplay, digit, digits.size());
+        if (digits[digit - 1].dotted)
+            throw ColonError(ColonFault::PointShared, digit, digits.size());
+        digits[digit - 1].segments |= PointSegment;
+    }
+    std::string& glyph = digits[after - 1].glyph;
+    glyph = glyph == BlankName ? ":" : glyph + ':';
+}
+
+std::string colonMessage(ColonFault fault, std::size_t digit, std::size_t digitCount) {
+    const std::string number = std::to_string(digit);
+    switch (fault) {
+    case ColonFault::NoColonDigits:
+        return "':' takes no digit of its own and needs the digits whose points light the colon";
+    case ColonFault::AfterOtherDigit:
+        if (digit == 0)
+            return "the colon falls before digit 1, where no digit's point can light it";
+        return "the colon falls after digit " + number + ", whose point does not light it";
+    case ColonFault::DigitOffDisplay:
+        return "the colon is on digit " + number + ", and the text takes " +
+               std::to_string(digitCount) + " digits";
+    case ColonFault::PointShared:
+        return "the point of digit " + number +
+               " is both a '.' and the colon; on such a module the two are one LED";
+    }
+    return {};
+}
+
+std::string colonText(const ColonDigits& colon) {
+    std::string given;
+    for (const std::size_t digit : colon)
+        given += (given.empty() ? "" : ",") + std::to_string(digit);
+    return std::string("colon on the ") + (colon.size() == 1 ? "point" : "points") + " of " +
+           colonDigitNames(colon) + " (--colon " + given + ")";
 }
 
 std::string mountingText(DisplayView view) {
@@ -107,19 +168,37 @@ CodeListing fontListing(const PortWiring& wiring, DisplayView view) {
     return listing;
 }
 
+ColonError::ColonError(ColonFault fault, std::size_t digit, std::size_t digitCount)
+    : InputError(colonMessage(fault, digit, digitCount)), fault(fault), digit(digit),
+      digitCount(digitCount) {}
+
+std::string colonDigitNames(const ColonDigits& colon) {
+    std::vector<std::string> numbers;
+    for (const std::size_t digit : colon)
+        numbers.push_back(std::to_string(digit));
+    return std::string(colon.size() == 1 ? "digit " : "digits ") +
+           spokenList({numbers.begin(), numbers.end()});
+}
+
 CodeListing textListing(std::string_view text, std::optional<std::size_t> digits,
-                        const PortWiring& wiring, DisplayView view) {
-    const std::vector<TextDigit> shown = textDigits(text);
-    if (digits && shown.size() > *digits) {
-        throw InputError("the text needs " + std::to_string(shown.size()) +
-                         " digits; --digits gives " + std::to_string(*digits));
+                        const PortWiring& wiring, DisplayView view, const ColonDigits& colon) {
+    const TextParts parts = textParts(text, !colon.empty());
+    const std::size_t shown = parts.digits.size();
+    if (digits && shown > *digits) {
+        throw InputError("the text needs " + std::to_string(shown) + " digits; --digits gives " +
+                         std::to_string(*digits));
     }
-    if (shown.empty() && !digits)
+    if (shown == 0 && !digits)
         throw InputError("the text shows no digit; give at least one character");
+    const std::size_t blanks = digits ? *digits - shown : 0;
+    std::vector<TextDigit> aligned(blanks, TextDigit{std::string(BlankName), 0});
+    aligned.insert(aligned.end(), parts.digits.begin(), parts.digits.end());
+    for (const std::size_t before : parts.colons)
+        showColon(aligned, blanks + before, colon);
+
     CodeListing listing = emptyListing(ListingKind::Text, wiring, view);
-    for (std::size_t pad = shown.size(); digits && pad < *digits; ++pad)
-        addEntry(listing, std::string(BlankName), 0);
-    for (const TextDigit& digit : shown)
+    listing.colon = colon;
+    for (const TextDigit& digit : aligned)
         addEntry(listing, digit.glyph, digit.segments);
     return listing;
 }
@@ -169,6 +248,8 @@ std::vector<std::string> listingHeader(const CodeListing& listing, const std::st
     std::string options = listing.wiring.invert ? "segments lit by a low bit (--invert)"
                                                 : "segments lit by a high bit";
     options += ", " + mountingText(listing.view);
+    if (!listing.colon.empty())
+        options += ", " + colonText(listing.colon);
     if (listing.withPoint)
         options += ", point lit in every entry";
     std::vector<std::string> lines{std::string(contentText(listing.kind)) + ",",

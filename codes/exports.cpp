@@ -228,6 +228,10 @@ std::string jsonSource(const CodeListing& listing) {
     text += std::string("    \"flip\": ") + jsonBool(listing.view.flip) + ",\n";
     text += std::string("    \"mirror\": ") + jsonBool(listing.view.mirror) + ",\n";
     text += std::string("    \"point\": ") + jsonBool(listing.withPoint) + ",\n";
+    std::string colon;
+    for (const std::size_t digit : listing.colon)
+        colon += (colon.empty() ? "" : ", ") + std::to_string(digit);
+    text += "    \"colon\": [" + colon + "],\n";
     text += "    \"entries\": [";
     for (std::size_t i = 0; i < listing.entries.size(); ++i) {
         const ListingEntry& entry = listing.entries[i];

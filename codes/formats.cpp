@@ -3,19 +3,25 @@
 #include "byte_text.h"
 #include "digit_picture.h"
 #include "exports.h"
+#include "message_text.h"
 
 #include <sstream>
 
 namespace {
 
+// The text with spaces after it up to width characters; a character of several bytes, such as
+// a degree sign, takes one column as it does on a terminal.
+std::string paddedText(std::string text, std::size_t width) {
+    const std::size_t length = textCharacters(text).size();
+    if (length < width)
+        text.append(width - length, ' ');
+    return text;
+}
+
 std::string columnText(const CodeListing& listing, std::string (*value)(std::uint8_t)) {
     std::string text;
-    for (const ListingEntry& entry : listing.entries) {
-        std::string name = entryLabel(listing, entry);
-        if (name.size() < 5)
-            name.resize(5, ' ');
-        text += name + ' ' + value(entry.code) + '\n';
-    }
+    for (const ListingEntry& entry : listing.entries)
+        text += paddedText(entryLabel(listing, entry), 5) + ' ' + value(entry.code) + '\n';
     return text;
 }
 
@@ -80,7 +86,7 @@ std::string pictureText(const CodeListing& listing) {
             std::string cell = entryLabel(listing, listing.entries[i]);
             for (std::string& line : lines) {
                 if (!last)
-                    cell.resize(std::max(cell.size() + 1, PictureCellWidth), ' ');
+                    cell = paddedText(cell + ' ', PictureCellWidth);
                 line += cell;
                 std::getline(picture, cell);
             }

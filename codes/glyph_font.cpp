@@ -7,6 +7,20 @@ const FontGlyph* fontGlyphOf(char character) {
     return &CharacterFont[static_cast<std::size_t>(index)];
 }
 
+std::optional<SegmentSet> characterForm(char32_t codePoint) {
+    if (codePoint < 0x80) {
+        const FontGlyph* glyph = fontGlyphOf(static_cast<char>(codePoint));
+        if (glyph && glyph->isDrawn)
+            return glyph->segments;
+        return std::nullopt;
+    }
+    for (const WideGlyph& glyph : WideGlyphs) {
+        if (glyph.codePoint == codePoint)
+            return glyph.segments;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> charactersShowing(SegmentSet segments) {
     const SegmentSet bars = segments & static_cast<SegmentSet>(~PointSegment);
     std::vector<std::string> names;
@@ -14,6 +28,10 @@ std::vector<std::string> charactersShowing(SegmentSet segments) {
         if (glyph.isDrawn && glyph.segments == bars)
             names.push_back(glyph.character == ' ' ? std::string(BlankName)
                                                    : std::string(1, glyph.character));
+    }
+    for (const WideGlyph& glyph : WideGlyphs) {
+        if (glyph.segments == bars)
+            names.emplace_back(glyph.text);
     }
     return names;
 }

@@ -1,14 +1,16 @@
 // The characters known by shape, each as the set of segments that draws it: the table's 22
-// glyphs, following the common hexadecimal font of seven-segment displays, and the font of every
-// printable ASCII character built from the same shapes; and, the other way, which characters a set
-// of segments shows. The shapes are data checked when the program is built; which port bits they
-// need is left to the wiring (port_wiring.h).
+// glyphs, following the common hexadecimal font of seven-segment displays, the font of every
+// printable ASCII character built from the same shapes, and the few characters beyond ASCII that
+// a text may hold; and, the other way, which characters a set of segments shows. The shapes are
+// data checked when the program is built; which port bits they need is left to the wiring
+// (port_wiring.h).
 #pragma once
 
 #include "segments.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,10 +105,40 @@ consteval bool fontKeepsTheTableShapes() {
 }
 static_assert(fontKeepsTheTableShapes(), "the table's characters keep their shapes in the font");
 
+// A character beyond ASCII that a text may hold: its code point, its UTF-8 bytes and its shape.
+// These stay out of CharacterFont, which is indexed by an ASCII code.
+struct WideGlyph {
+    char32_t codePoint;
+    std::string_view text;
+    SegmentSet segments;
+};
+
+// The degree sign U+00B0 of a temperature draws the upper ring.
+inline constexpr std::array<WideGlyph, 1> WideGlyphs{{
+    {0xB0, "\xc2\xb0", barsNamed("abfg")},
+}};
+
+// Each text is its code point's two-byte UTF-8 form, as firstCharacter reads it.
+consteval bool wideGlyphsAreTheirUtf8() {
+    for (const WideGlyph& glyph : WideGlyphs) {
+        const bool twoBytes = glyph.codePoint >= 0x80 && glyph.codePoint < 0x800;
+        if (!twoBytes || glyph.text.size() != 2 ||
+            static_cast<unsigned char>(glyph.text[0]) != (0xC0 | (glyph.codePoint >> 6)) ||
+            static_cast<unsigned char>(glyph.text[1]) != (0x80 | (glyph.codePoint & 0x3F)))
+            return false;
+    }
+    return true;
+}
+static_assert(wideGlyphsAreTheirUtf8(), "a wide glyph's text is its code point in UTF-8");
+
 // The font's glyph of a character, or nullptr outside space to '~'.
 const FontGlyph* fontGlyphOf(char character);
 
-// The names of the font's characters whose form is exactly the set's bars (the point is not
-// compared), in the font's order: a character as itself, and space as BlankName. Empty when no
-// character has that form.
+// The segments that draw a character given by its code point: a drawn character of CharacterFont
+// or one of WideGlyphs. Nothing for any other character, one of the font's undrawn ones included.
+std::optional<SegmentSet> characterForm(char32_t codePoint);
+
+// The names of the characters whose form is exactly the set's bars (the point is not compared):
+// the font's in its order, a character as itself and space as BlankName, then WideGlyphs' by
+// their UTF-8 text. Empty when no character has that form.
 std::vector<std::string> charactersShowing(SegmentSet segments);

@@ -145,8 +145,21 @@ void checkSegmentLetters(std::string_view input) {
     }
 }
 
+// Each digit's byte decodes to its segments, and the digits' glyphs spell the text.
+void checkDigits(const CodeListing& listing, std::string_view input) {
+    std::string shown;
+    for (const ListingEntry& entry : listing.entries) {
+        shown += entry.glyph;
+        require(decodeByte(listing.wiring.masks, entry.code, listing.wiring.invert) ==
+                    entry.segments,
+                "a digit's byte does not decode to its segments", input);
+    }
+    require(shown == input, "the digits do not show the text", input);
+}
+
 // The text command on the default wiring: the digits show the text's characters in order, a
-// width pads it with blank digits on the left, and each digit's byte decodes to its segments.
+// width pads it with blank digits on the left, and a ':' that is shown lights the point of every
+// colon digit.
 void checkText(std::string_view input) {
     for (const bool invert : {false, true}) {
         const PortWiring wiring{DefaultSegmentMask, invert};
@@ -154,13 +167,7 @@ void checkText(std::string_view input) {
             accepted([&] { return textListing(input, std::nullopt, wiring, DisplayView{}); });
         if (!listing)
             continue;
-        std::string shown;
-        for (const ListingEntry& entry : listing->entries) {
-            shown += entry.glyph;
-            require(decodeByte(wiring.masks, entry.code, invert) == entry.segments,
-                    "a digit's byte does not decode to its segments", input);
-        }
-        require(shown == input, "the digits do not show the text", input);
+        checkDigits(*listing, input);
 
         const std::size_t width = input.size() + 2;
         const CodeListing padded = textListing(input, width, wiring, DisplayView{});
@@ -172,6 +179,21 @@ void checkText(std::string_view input) {
                                          : entry.glyph == listing->entries[i - blanks].glyph &&
                                                entry.code == listing->entries[i - blanks].code;
             require(same, "the padded text differs from the text", input);
+        }
+    }
+
+    const PortWiring wiring{DefaultSegmentMask, false};
+    for (const ColonDigits& colon : {ColonDigits{2}, ColonDigits{3, 2}}) {
+        const std::optional<CodeListing> listing = accepted(
+            [&] { return textListing(input, std::nullopt, wiring, DisplayView{}, colon); });
+        if (!listing)
+            continue;
+        checkDigits(*listing, input);
+        if (input.find(':') == std::string_view::npos)
+            continue;
+        for (const std::size_t digit : colon) {
+            require((listing->entries[digit - 1].segments & PointSegment) != 0,
+                    "a colon digit's point is dark", input);
         }
     }
 }

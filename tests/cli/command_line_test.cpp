@@ -209,7 +209,7 @@ TEST(Help, GoesToStandardOutputWithStatusZero) {
         {{"decode", "-h"}, "Usage: segcode decode [OPTION]... BYTE"},
         {{"help", "font"}, "Usage: segcode font [--format FORMAT] [OPTION]..."},
         {{"text", "--help"},
-         "Usage: segcode text [--digits N] [--format FORMAT] [OPTION]... STRING"},
+         "Usage: segcode text [--digits N] [--colon N[,M]] [--format FORMAT] [OPTION]..."},
         {{"help", "wiring"}, "Usage: segcode wiring [--format FORMAT] [OPTION]..."},
         {{"discover", "-h"}, "Usage: segcode discover [--format FORMAT] [OPTION]..."},
         // Help outweighs every other fault on the line.

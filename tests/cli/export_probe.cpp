@@ -1,9 +1,11 @@
-// Writes a listing whose glyph labels are every printable ASCII character, alone and before a
-// point, and the pairs that end or start a comment, in one export format; for "bytes" it
-// prints the listing's bytes instead, one hexadecimal pair a line, for the toolchain test to
-// compare with what the compiled export gives back.
+// Writes a listing whose glyph labels are every printable ASCII character and every character
+// beyond ASCII that a text may hold, alone and before a point, and the pairs that end or start a
+// comment, in one export format; for "bytes" it prints the listing's bytes instead, one
+// hexadecimal pair a line, for the toolchain test to compare with what the compiled export gives
+// back.
 // Usage: export_probe FORMAT|bytes [--invert]
 #include "formats.h"
+#include "glyph_font.h"
 
 #include <cstdio>
 #include <iostream>
@@ -27,6 +29,10 @@ CodeListing hostileListing(bool invert) {
     for (char ch = ' '; ch <= '~'; ++ch) {
         labels.push_back(std::string(1, ch));
         labels.push_back(std::string(1, ch) + '.');
+    }
+    for (const WideGlyph& glyph : WideGlyphs) {
+        labels.emplace_back(glyph.text);
+        labels.push_back(std::string(glyph.text) + '.');
     }
     unsigned pattern = 11;
     for (const std::string& label : labels) {

@@ -261,16 +261,17 @@ $(diff "$scratch/want" "$scratch/got" | head -n 8)"
     fi
 }
 
-# A text with points at the start, in the middle and doubled, and the quotes, slashes and
-# backslash that the font draws, which must leave every comment and string whole.
-text='.Hi -/\"`[=]_ 4.2..'"'"
+# A text with a clock's colon on the first digit, the degree sign, points at the start, in the
+# middle and doubled, and the quotes, slashes and backslash that the font draws, which must leave
+# every comment and string whole.
+text='1:2°.Hi -/\"`[=]_ 4.2..'"'"
 
 # segcode_listing KIND OPTION...: segcode's table, font or the text above.
 segcode_listing() {
     kind=$1
     shift
     if [ "$kind" = text ]; then
-        "$segcode" text "$text" "$@"
+        "$segcode" text "$text" --colon 1 "$@"
     else
         "$segcode" "$kind" "$@"
     fi
@@ -295,8 +296,8 @@ for invert in no yes; do
         done
     done
 
-    # Every printable character as a glyph label, alone, before a point and in the pairs that
-    # open or close comments, must leave every comment whole.
+    # Every printable character and the degree sign as a glyph label, alone, before a point and
+    # in the pairs that open or close comments, must leave every comment whole.
     "$probe" bytes $invert_option >"$scratch/expected"
     for format in $formats; do
         "$probe" "$format" $invert_option >"$scratch/source"

@@ -161,6 +161,38 @@ expect_output "text of a negative number" '"-"   0x40
 expect_fault "decode of a negative number" "segcode: '-1' is out of range; a byte is 0 to 255" \
     "$segcode" decode -1
 
+# A clock's colon lights the points of the digits --colon names; the degree sign is a glyph, and
+# decode names it. Each fault of the colon names the option, the digits or the shared LED.
+expect_output "clock on two colon points" '"1"   0x06
+"2:"  0xDB
+"3"   0xCF
+"4"   0x66' "$segcode" text 12:34 --digits 4 --colon=2,3 --wiring order:abcdefgh --format hex
+expect_output "decode of the degree sign" "glyph       °" sh -c \
+    "'$segcode' decode 0x63 --wiring order:abcdefgh | grep '^glyph'"
+expect_fault "colon without --colon" \
+    "segcode: ':' needs --colon N[,M], the digits from the left whose points light the colon" \
+    "$segcode" text 12:34
+expect_fault "colon on another digit" "segcode: the colon falls after digit 1; --colon says digit 2" \
+    "$segcode" text 1:234 --digits 4 --colon 2
+expect_fault "colon before every digit" \
+    "segcode: the colon falls before digit 1; --colon says digits 2 and 3" \
+    "$segcode" text :1234 --colon 2,3
+expect_fault "colon digit beyond the text" \
+    "segcode: --colon says digits 2 and 5, and the text takes 4 digits" \
+    "$segcode" text 12:34 --colon 2,5
+expect_fault "point and colon on one LED" \
+    "segcode: the point of digit 2 is both a '.' and the colon; on such a module the two are one LED" \
+    "$segcode" text 12.:34 --colon 2
+for value in "" 0 1,2,3 2, ,2 x 256 -1 "2 3"; do
+    expect_fault "--colon '$value'" \
+        "segcode: --colon: '$value' is not one or two digits from 1 to 255, such as 2 or 2,3" \
+        "$segcode" text 12:34 --colon "$value"
+done
+expect_fault "colon digit twice" "segcode: --colon: digit 2 is given twice" \
+    "$segcode" text 12:34 --colon 2,0x2
+expect_fault "--colon for another command" \
+    "segcode: option '--colon' belongs to the text command only" "$segcode" table --colon 2
+
 # A settings file made by wiring --format sav is read back by segcode as the window reads it.
 "$segcode" wiring --wiring order:abcdefgh --invert --format sav >"$scratch/made.sav" ||
     fail "wiring --format sav failed"

@@ -98,4 +98,170 @@ TEST(TextListing, FaultsNameCharacters) {
     }
 }
 
+// Clock and thermometer texts worked by hand under order:abcdefgh, where a digit's byte is its
+// segment set: 2 is 0x5B and 0xDB with its point, the ring of the degree sign is abfg, 0x63.
+TEST(TextListing, ColonAndDegreeSignByHand) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::optional<std::size_t> digits;
+        ColonDigits colon;
+        std::vector<std::string> glyphs;
+        std::vector<int> codes;
+    };
+    const Row rows[] = {
+        {"clock", "12:34", 4, {2}, {"1", "2:", "3", "4"}, {0x06, 0xDB, 0x4F, 0x66}},
+        {"colon on two points",
+         "12:34",
+         4,
+         {2, 3},
+         {"1", "2:", "3", "4"},
+         {0x06, 0xDB, 0xCF, 0x66}},
+        {"aligned before the colon is placed",
+         "9:41",
+         4,
+         {2},
+         {"blank", "9:", "4", "1"},
+         {0x00, 0xEF, 0x66, 0x06}},
+        {"thermometer",
+         "23\xc2\xb0"
+         "C",
+         {},
+         {},
+         {"2", "3", "\xc2\xb0", "C"},
+         {0x5B, 0x4F, 0x63, 0x39}},
+        {"colon after a blank digit",
+         ":30",
+         4,
+         {2},
+         {"blank", ":", "3", "0"},
+         {0x00, 0x80, 0x4F, 0x3F}},
+        {"after the second of two colon digits",
+         "123:4",
+         {},
+         {2, 3},
+         {"1", "2", "3:", "4"},
+         {0x06, 0xDB, 0xCF, 0x66}},
+        {"a point on another digit",
+         "12:3.4",
+         {},
+         {2},
+         {"1", "2:", "3.", "4"},
+         {0x06, 0xDB, 0xCF, 0x66}},
+        {"a point after the colon is a digit of its own",
+         "1:.5",
+         {},
+         {1},
+         {"1:", ".", "5"},
+         {0x86, 0x80, 0x6D}},
+        {"colon digits and no colon",
+         "1234",
+         {},
+         {2},
+         {"1", "2", "3", "4"},
+         {0x06, 0x5B, 0x4F, 0x66}},
+    };
+    for (const Row& row : rows) {
+        const CodeListing listing =
+            textListing(row.text, row.digits, {Plain, false}, {}, row.colon);
+        std::vector<std::string> glyphs;
+        std::vector<int> codes;
+        for (const ListingEntry& entry : listing.entries) {
+            glyphs.push_back(entry.glyph);
+            codes.push_back(entry.code);
+        }
+        EXPECT_EQ(glyphs, row.glyphs) << row.name;
+        EXPECT_EQ(codes, row.codes) << row.name;
+    }
+}
+
+// The degree sign takes two bytes and one column, so the columns and pictures stay aligned.
+TEST(TextListing, ColumnsCountTheDegreeSignAsOneCharacter) {
+    const CodeListing listing = textListing("\xc2\xb0"
+                                            "C",
+                                            {}, {Plain, false}, {});
+    EXPECT_EQ(formatListing(listing, OutputFormat::Hex), "\"\xc2\xb0\"   0x63\n\"C\"   0x39\n");
+    const std::string picture = formatListing(listing, OutputFormat::Picture);
+    EXPECT_EQ(picture.substr(0, picture.find('\n')), "\"\xc2\xb0\"      \"C\"");
+}
+
+TEST(TextListing, ColonFaultsNameTheDigit) {
+    struct Row {
+        std::string text;
+        std::optional<std::size_t> digits;
+        ColonDigits colon;
+        ColonFault fault;
+        std::size_t digit;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"12:34",
+         4,
+         {},
+         ColonFault::NoColonDigits,
+         0,
+         "':' takes no digit of its own and needs the digits whose points light the colon"},
+        {"1:234",
+         4,
+         {2},
+         ColonFault::AfterOtherDigit,
+         1,
+         "the colon falls after digit 1, whose point does not light it"},
+        {"12:3",
+         4,
+         {2},
+         ColonFault::AfterOtherDigit,
+         3,
+         "the colon falls after digit 3, whose point does not light it"},
+        {":12",
+         {},
+         {1},
+         ColonFault::AfterOtherDigit,
+         0,
+         "the colon falls before digit 1, where no digit's point can light it"},
+        {"12:34",
+         {},
+         {2, 5},
+         ColonFault::DigitOffDisplay,
+         5,
+         "the colon is on digit 5, and the text takes 4 digits"},
+        {"12.:34",
+         {},
+         {2},
+         ColonFault::PointShared,
+         2,
+         "the point of digit 2 is both a '.' and the colon; on such a module the two are one LED"},
+        {"12:3.4",
+         {},
+         {2, 3},
+         ColonFault::PointShared,
+         3,
+         "the point of digit 3 is both a '.' and the colon; on such a module the two are one LED"},
+    };
+    for (const Row& row : rows) {
+        try {
+            textListing(row.text, row.digits, {}, {}, row.colon);
+            ADD_FAILURE() << row.text << " was taken";
+        } catch (const ColonError& error) {
+            EXPECT_EQ(error.fault, row.fault) << row.text;
+            EXPECT_EQ(error.digit, row.digit) << row.text;
+            EXPECT_EQ(std::string(error.what()), row.message);
+        }
+    }
+}
+
+// The colon digits stand in the opening comment beside the other options, and in JSON.
+TEST(ListingHeader, RecordsTheColonDigits) {
+    const CodeListing one = textListing("12:34", 4, {Plain, false}, {}, {2});
+    EXPECT_EQ(listingHeader(one, "").at(2),
+              "segments lit by a high bit, display upright and not mirrored, colon on the point "
+              "of digit 2 (--colon 2).");
+    const CodeListing two = textListing("12:34", 4, {Plain, false}, {true, false}, {2, 3});
+    EXPECT_EQ(listingHeader(two, "").at(2),
+              "segments lit by a high bit, display turned 180 degrees (--flip), colon on the "
+              "points of digits 2 and 3 (--colon 2,3).");
+    EXPECT_NE(formatListing(two, OutputFormat::Json).find("\n    \"colon\": [2, 3],\n"),
+              std::string::npos);
+}
+
 } // namespace

@@ -154,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"flip\": false,\n"
                     "    \"mirror\": false,\n"
                     "    \"point\": false,\n"
+                    "    \"colon\": [],\n"
                     "    \"entries\": [\n"
                     "        {\"glyph\": \"1.\", \"segments\": \"bch\", \"code\": 134},\n"
                     "        {\"glyph\": \"-\", \"segments\": \"g\", \"code\": 64}\n"

@@ -22,6 +22,7 @@ TEST(CharactersShowing, NamesEveryCharacterOfTheForm) {
         {"", {"blank"}},
         {"abcf", {}},
         {"abcdefg", {"8"}},
+        {"abfg", {"\xc2\xb0"}},
     };
     for (const Row& row : rows) {
         const SegmentSet bars = parseSegmentLetters(row.bars);
@@ -37,6 +38,18 @@ TEST(CharacterFont, LookupCoversSpaceToTilde) {
     EXPECT_EQ(fontGlyphOf('\x7f'), nullptr);
     EXPECT_EQ(fontGlyphOf('\xc3'), nullptr);
     EXPECT_FALSE(fontGlyphOf('!')->isDrawn);
+}
+
+// The degree sign is drawn by its code point; the font's undrawn characters and any other
+// character beyond ASCII are not.
+TEST(CharacterForm, DrawsTheFontAndTheDegreeSign) {
+    EXPECT_EQ(characterForm(U'7'), barsNamed("abc"));
+    EXPECT_EQ(characterForm(0xB0), barsNamed("abfg"));
+    EXPECT_EQ(characterForm(U'!'), std::nullopt);
+    EXPECT_EQ(characterForm(U':'), std::nullopt);
+    EXPECT_EQ(characterForm(0x7F), std::nullopt);
+    EXPECT_EQ(characterForm(0xE9), std::nullopt);
+    EXPECT_EQ(characterForm(0x2070), std::nullopt);
 }
 
 } // namespace

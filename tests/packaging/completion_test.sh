@@ -18,7 +18,7 @@ readonly CASES=(
     "segcode |decode discover encode font help table text wiring"
     "segcode e|encode"
     "segcode --f|--flip --format"
-    "segcode -|--digits --dp --flip --format --help --invert --mirror --no-invert --sav --version --wiring -h"
+    "segcode -|--colon --digits --dp --flip --format --help --invert --mirror --no-invert --sav --version --wiring -h"
     "segcode --no|--no-invert"
     "segcode table --d|--dp"
     "segcode encode --|--flip --help --invert --mirror --no-invert --sav --version --wiring"
@@ -42,6 +42,10 @@ readonly CASES=(
     "segcode discover --format=o|order"
     "segcode text --d|--digits"
     "segcode text --digits |"
+    "segcode text --c|--colon"
+    "segcode text 12:34 --digits 4 --colon |2 2,3"
+    "segcode text --colon=|2 2,3"
+    "segcode text 23°C --f|--flip --format"
 )
 
 # Completes LINE in the current shell and prints the completions, sorted, on one line.
