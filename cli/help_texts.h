@@ -144,8 +144,8 @@ as for every command (see 'segcode --help').
 )";
 
 inline constexpr std::string_view TextHelp =
-    R"(Usage: segcode text [--digits N] [--colon N[,M]] [--format FORMAT] [OPTION]...
-                   STRING
+    R"(Usage: segcode text [--digits N] [--colon N[,M]] [--format FORMAT]
+                   [OPTION]... STRING
 
 Prints one byte per display digit, left to right as the viewer reads them,
 each character drawn as 'segcode font' draws it, the degree sign ° included.

@@ -208,8 +208,7 @@ TEST(Help, GoesToStandardOutputWithStatusZero) {
         {{"--help", "encode"}, "Usage: segcode encode [OPTION]... SEGMENTS"},
         {{"decode", "-h"}, "Usage: segcode decode [OPTION]... BYTE"},
         {{"help", "font"}, "Usage: segcode font [--format FORMAT] [OPTION]..."},
-        {{"text", "--help"},
-         "Usage: segcode text [--digits N] [--colon N[,M]] [--format FORMAT] [OPTION]..."},
+        {{"text", "--help"}, "Usage: segcode text [--digits N] [--colon N[,M]] [--format FORMAT]"},
         {{"help", "wiring"}, "Usage: segcode wiring [--format FORMAT] [OPTION]..."},
         {{"discover", "-h"}, "Usage: segcode discover [--format FORMAT] [OPTION]..."},
         // Help outweighs every other fault on the line.
