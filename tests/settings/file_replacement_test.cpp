@@ -63,7 +63,7 @@ TEST_F(ReplaceFileContentTest, WhereTheFolderRefusesARenameAWritableFileIsRewrit
             before = statusOf(pathOf("seg.sav"));
         const bool written = row.expect == Expect::InPlace || row.expect == Expect::Replaced;
         EXPECT_TRUE(runAsNobody([this, written] {
-            return ReplaceFileContent(pathOf("seg.sav"), NewContent) == written;
+            return !ReplaceFileContent(pathOf("seg.sav"), NewContent) == written;
         }));
         ASSERT_EQ(::chmod(folder().c_str(), 0700), 0);
         if (row.expect == Expect::NoFile) {
@@ -86,9 +86,11 @@ TEST_F(ReplaceFileContentTest, InPlaceRewriteGoesThroughALink) {
     writeFile("real.sav", OldContent);
     ASSERT_EQ(::chmod(pathOf("real.sav").c_str(), 0666), 0);
     std::filesystem::create_symlink("real.sav", pathOf("seg.sav"));
+    // The link is nobody's own, so it is followed.
+    ASSERT_EQ(::lchown(pathOf("seg.sav").c_str(), NobodyUser, NobodyGroup), 0);
     const ino_t inode = statusOf(pathOf("real.sav")).st_ino;
     ASSERT_EQ(::chmod(folder().c_str(), 0555), 0);
-    EXPECT_TRUE(runAsNobody([this] { return ReplaceFileContent(pathOf("seg.sav"), NewContent); }));
+    EXPECT_TRUE(runAsNobody([this] { return !ReplaceFileContent(pathOf("seg.sav"), NewContent); }));
     EXPECT_TRUE(std::filesystem::is_symlink(pathOf("seg.sav")));
     EXPECT_EQ(readFile("real.sav"), NewContent);
     EXPECT_EQ(statusOf(pathOf("real.sav")).st_ino, inode);
