@@ -92,8 +92,7 @@ traced() {
 
 # Starts the program, attaches strace with the given further options once the window is up, and
 # closes the window, which saves; returns when the program has ended.
-run_save() {
-    reset_folder
+run_program() {
     app_start "$LAUNCHER" || fail "[$MODE] the program did not open its window"
     strace -p "$APP_PID" -o "$TRACE" -y -qq "$@" 2>"$WORK_DIR/strace.err" &
     STRACE_PID=$!
@@ -101,6 +100,12 @@ run_save() {
     wmctrl -i -c "$APP_WINDOW"
     wait "$STRACE_PID" || true
     app_wait_exit || fail "[$MODE] the program did not end after closing"
+}
+
+# The same from the settings folder as every run finds it.
+run_save() {
+    reset_folder
+    run_program "$@"
 }
 
 # The calls of the save: every call after the attach that names the settings folder, with its
@@ -235,16 +240,18 @@ run_path() {
 
     step "$MODE path: a later save removes what the kills left once it is a minute old"
     local stash=$WORK_DIR/$MODE/stash count
+    reset_folder
     count=$(find "$stash" -type f | wc -l)
     if ((count > 0)); then
-        reset_folder
-        chmod 755 "$APP"
         find "$stash" -type f -exec mv -t "$APP" {} +
         touch -d '-2 minutes' "$APP"/$TEMPORARY_PATTERN
-        run_save
-        ! temporaries_left || problem "the next save left $(cd "$APP" && echo $TEMPORARY_PATTERN)"
+        run_program
+        if temporaries_left; then
+            problem "the next save left $(cd "$APP" && echo $TEMPORARY_PATTERN)"
+        else
+            echo "   $count left by kills, all removed by the next save"
+        fi
         [[ $(file_state) == new ]] || problem "the save after the kills did not write the new bytes"
-        echo "   $count left by kills, all removed by the next save"
     else
         echo "   no kill left one"
     fi
