@@ -19,9 +19,6 @@ readonly NOBODY=65534
 
 source "$(dirname "$0")/x_session.sh"
 
-# Bash reports each program that a kill ends; the runs say what they found themselves.
-exec 2> >(grep --line-buffered -v -E '^[^ ]+: line [0-9]+: +[0-9]+ Killed ' >&2)
-
 WORK_DIR=$(mktemp -d)
 chmod 755 "$WORK_DIR"
 readonly FAILURE_SHOT=save-crash-failure.png
@@ -177,15 +174,21 @@ file_state() {
 }
 
 KILLS=0 OLD=0 NEW=0 BAD=0 ERRORS=0 ERROR_BAD=0
-declare -a PROBLEMS=()
 
 problem() {
-    PROBLEMS+=("[$MODE] $*")
+    echo "[$MODE] $*" >>"$WORK_DIR/$MODE/problems"
     echo "   BAD: $*"
 }
 
+# One path from start to end, with a program log of its own so that the two paths can run at
+# once; its counts go to a file for the summary.
 run_path() {
     set_mode "$1"
+    SESSION_DIR=$WORK_DIR/$MODE/session
+    mkdir -p "$SESSION_DIR/runtime"
+    chmod 700 "$SESSION_DIR/runtime"
+    : >"$SESSION_DIR/app.log"
+    : >"$WORK_DIR/$MODE/problems"
     step "$MODE path: the calls of one save"
     run_save
     [[ $APP_STATUS == 0 && $(file_state) == new ]] ||
@@ -255,6 +258,12 @@ run_path() {
     else
         echo "   no kill left one"
     fi
+    echo "$KILLS $OLD $NEW $BAD $ERRORS $ERROR_BAD" >"$WORK_DIR/$MODE/counts"
+}
+
+# Bash reports each program that a kill ends; the runs say what they found themselves.
+show_output() {
+    grep -v -E '^[^ ]+: line [0-9]+: +[0-9]+ Killed ' "$1" || true
 }
 
 main() {
@@ -262,15 +271,36 @@ main() {
     cd "$WORK_DIR"
     step "starting Xvfb and openbox"
     x_session_start "$WORK_DIR/session" || fail "no X session"
-    run_path atomic
+    local modes=(atomic)
     if ((EUID == 0)); then
-        run_path in-place
+        modes+=(in-place)
     else
         echo "-- the in-place path is skipped: only root can start the program as nobody"
     fi
+    # The paths run at once, each in a shell of its own; most of a run is waiting for the window.
+    local mode
+    declare -A pids
+    for mode in "${modes[@]}"; do
+        run_path "$mode" >"$WORK_DIR/$mode.out" 2>&1 &
+        pids[$mode]=$!
+    done
+    local stopped=""
+    for mode in "${modes[@]}"; do
+        wait "${pids[$mode]}" || stopped+=" $mode"
+        show_output "$WORK_DIR/$mode.out"
+    done
+    [[ -z $stopped ]] || fail "the run of the path(s)$stopped stopped"
+    local kills old new bad errors error_bad
+    for mode in "${modes[@]}"; do
+        read -r kills old new bad errors error_bad <"$WORK_DIR/$mode/counts"
+        KILLS=$((KILLS + kills)) OLD=$((OLD + old)) NEW=$((NEW + new)) BAD=$((BAD + bad))
+        ERRORS=$((ERRORS + errors)) ERROR_BAD=$((ERROR_BAD + error_bad))
+    done
     echo "crash: $KILLS kill points, old $OLD, new $NEW, bad $BAD;" \
         "errors: $ERRORS points, bad $ERROR_BAD"
-    ((${#PROBLEMS[@]} == 0)) || fail "$(printf '%s\n' "${PROBLEMS[@]}")"
+    local problems
+    problems=$(cat "$WORK_DIR"/*/problems)
+    [[ -z $problems ]] || fail "$problems"
     echo "PASS"
 }
 
