@@ -89,11 +89,28 @@ traced() {
 
 # Starts the program, attaches strace with the given further options once the window is up, and
 # closes the window, which saves; returns when the program has ended.
+# The CPU time the program's main thread has used, in clock ticks.
+main_thread_time() {
+    awk '{print $14 + $15}' "/proc/$APP_PID/task/$APP_PID/stat" 2>/dev/null
+}
+
+# A program that has just shown its window may still be drawing it for the first time, and the
+# files it opens then would shift the count of calls before the save.
+app_idle() {
+    local before
+    before=$(main_thread_time)
+    sleep "$POLL_SECONDS"
+    [[ $(main_thread_time) == "$before" ]]
+}
+
 run_program() {
     app_start "$LAUNCHER" || fail "[$MODE] the program did not open its window"
-    strace -p "$APP_PID" -o "$TRACE" -y -qq "$@" 2>"$WORK_DIR/strace.err" &
+    poll_until 5 app_idle || true
+    local errors=$WORK_DIR/$MODE/strace.err
+    strace -p "$APP_PID" -o "$TRACE" -y -qq "$@" 2>"$errors" &
     STRACE_PID=$!
-    poll_until 10 traced || fail "[$MODE] strace did not attach: $(cat "$WORK_DIR/strace.err")"
+    poll_until 10 traced || fail "[$MODE] strace did not attach to $APP_PID" \
+        "($(app_running && echo running || echo ended)): $(cat "$errors")"
     wmctrl -i -c "$APP_WINDOW"
     wait "$STRACE_PID" || true
     app_wait_exit || fail "[$MODE] the program did not end after closing"
@@ -103,6 +120,20 @@ run_program() {
 run_save() {
     reset_folder
     run_program "$@"
+}
+
+# A run that kills or fails the call with the given key, given as strace's options; a program
+# that was not yet idle may make another call of that name first, and is run again.
+run_changing() {
+    local key=$1
+    shift
+    local attempt
+    for attempt in 1 2 3; do
+        run_save "$@"
+        [[ $(changed_call) == "$key" ]] && return
+        echo "   ($* hit '$(changed_call)', not '$key': run again)"
+    done
+    fail "[$MODE] $* never hit '$key': the calls before the save differ from run to run"
 }
 
 # The calls of the save: every call after the attach that names the settings folder, with its
@@ -201,10 +232,8 @@ run_path() {
     step "$MODE path: a kill at each call"
     local name number key state
     while read -r -u 3 name number key; do
-        run_save -e "inject=$name:signal=SIGKILL:when=$number"
+        run_changing "$key" -e "inject=$name:signal=SIGKILL:when=$number"
         KILLS=$((KILLS + 1))
-        [[ $(changed_call) == "$key" ]] || fail "[$MODE] the kill at $name #$number hit" \
-            "'$(changed_call)', not '$key': the calls before the save differ from run to run"
         state=$(file_state)
         case $state in
         old) OLD=$((OLD + 1)) ;;
@@ -220,10 +249,8 @@ run_path() {
     while read -r -u 3 name number key; do
         for error in ${CALL_ERRORS[$name]:-EIO}; do
             lines=$(wc -l <"$SESSION_DIR/app.log")
-            run_save -e "inject=$name:error=$error:when=$number"
+            run_changing "$key" -e "inject=$name:error=$error:when=$number"
             ERRORS=$((ERRORS + 1))
-            [[ $(changed_call) == "$key" ]] || fail "[$MODE] the $error at $name #$number hit" \
-                "'$(changed_call)', not '$key': the calls before the save differ from run to run"
             state=$(file_state)
             local said
             said=$(tail -n +$((lines + 1)) "$SESSION_DIR/app.log" | grep -c 'cannot save' || true)
@@ -269,6 +296,9 @@ show_output() {
 main() {
     mkdir -p "$EVIDENCE_DIR"
     cd "$WORK_DIR"
+    # In the sanitizer build: LeakSanitizer cannot work under ptrace and would fail every exit;
+    # leaks are the other tests' business.
+    APP_ENV=(ASAN_OPTIONS=detect_leaks=0)
     step "starting Xvfb and openbox"
     x_session_start "$WORK_DIR/session" || fail "no X session"
     local modes=(atomic)
