@@ -13,8 +13,10 @@
 # Usage: save_crash_e2e.sh SEGMENTOR_BINARY [FOLDER_FOR_FAILURE_EVIDENCE]
 set -euo pipefail
 
-readonly BINARY=$(realpath "$1")
-readonly EVIDENCE_DIR=$(realpath "${2:-$PWD}")
+# The script works in its own folder, so the paths it is given are made absolute.
+BINARY=$(realpath "$1")
+EVIDENCE_DIR=$(realpath "${2:-$PWD}")
+readonly BINARY EVIDENCE_DIR
 readonly NOBODY=65534
 
 source "$(dirname "$0")/x_session.sh"
@@ -127,8 +129,7 @@ run_save() {
 run_changing() {
     local key=$1
     shift
-    local attempt
-    for attempt in 1 2 3; do
+    for _ in 1 2 3; do
         run_save "$@"
         [[ $(changed_call) == "$key" ]] && return
         echo "   ($* hit '$(changed_call)', not '$key': run again)"
@@ -227,7 +228,7 @@ run_path() {
     local calls
     calls=$(save_calls)
     [[ -n $calls ]] || fail "[$MODE] the trace shows no call on the settings folder"
-    sed 's/^/   /' <<<"$calls"
+    echo "   ${calls//$'\n'/$'\n'   }"
 
     step "$MODE path: a kill at each call"
     local name number key state
@@ -274,10 +275,12 @@ run_path() {
     count=$(find "$stash" -type f | wc -l)
     if ((count > 0)); then
         find "$stash" -type f -exec mv -t "$APP" {} +
-        touch -d '-2 minutes' "$APP"/$TEMPORARY_PATTERN
+        local leftovers
+        mapfile -t leftovers < <(compgen -G "$APP/$TEMPORARY_PATTERN")
+        touch -d '-2 minutes' "${leftovers[@]}"
         run_program
         if temporaries_left; then
-            problem "the next save left $(cd "$APP" && echo $TEMPORARY_PATTERN)"
+            problem "the next save left $(compgen -G "$APP/$TEMPORARY_PATTERN")"
         else
             echo "   $count left by kills, all removed by the next save"
         fi

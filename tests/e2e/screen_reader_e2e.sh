@@ -9,7 +9,8 @@ set -euo pipefail
 
 readonly BINARY=$1
 readonly EVIDENCE_DIR=${2:-$PWD}
-readonly PROBE=$(dirname "$0")/screen_reader_probe.py
+PROBE=$(dirname "$0")/screen_reader_probe.py
+readonly PROBE
 readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
 source "$(dirname "$0")/x_session.sh"
@@ -33,9 +34,12 @@ stop_buses() {
 }
 trap 'stop_buses; cleanup' EXIT
 
+# Gets or sets a property of the accessibility bus's status: a11y_status Get|Set ARGUMENTS...
 a11y_status() {
+    local method=$1
+    shift
     gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties."$@"
+        --method "org.freedesktop.DBus.Properties.$method" "$@"
 }
 
 accessibility_bus_up() {
