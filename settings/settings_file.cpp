@@ -111,7 +111,7 @@ private:
 
 // One field after the blanks before it, read leniently so that a hand-edited file always loads;
 // what had to be repaired is added to repairs. The blank that ends it stays unread.
-std::uint8_t readNumber(ByteSource& source, Segment segment, std::vector<SettingsRepair>& repairs) {
+std::uint8_t readField(ByteSource& source, Segment segment, std::vector<SettingsRepair>& repairs) {
     source.skipBlanks();
     char field[SettingsFieldLength];
     std::size_t length = 0;
@@ -187,7 +187,7 @@ SettingsLoad ReadSettings(int fd, SegmentMaskTable& masks, bool& invert) {
     load.loaded = true;
     ByteSource source(fd);
     for (Segment i = 0; i < SegmentCount; ++i)
-        masks[i] = readNumber(source, i, load.repairs);
+        masks[i] = readField(source, i, load.repairs);
     if (source.skipLine())
         load.repairs.push_back({SettingsRepair::Kind::LineFeedLineEnd, 0, {}});
     const int first = source.peek();
