@@ -171,7 +171,8 @@ SettingsLoad LoadSettings(const std::string& path, SegmentMaskTable& masks, bool
     const LinkedFile file = FollowOwnLinks(path);
     SettingsLoad load;
     if (file.error || !file.existing) {
-        load.error = file.error;
+        load.error =
+            file.error ? file.error : std::make_error_code(std::errc::no_such_file_or_directory);
         return load;
     }
     const int fd = openFollowed(file, load.error);

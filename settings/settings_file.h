@@ -44,13 +44,17 @@ struct SettingsRepair {
 struct SettingsLoad {
     // The file was opened: all eight masks and the Invert choice have been replaced.
     bool loaded = false;
-    // Why the file could not be opened, or why reading stopped before the file's end. Not set
-    // for a file that is simply not there.
+    // Why the file could not be opened, or why reading stopped before the file's end; "no such
+    // file" for a file that is simply not there.
     std::error_code error;
     // What the reader repaired, in the order met.
     std::vector<SettingsRepair> repairs;
 
     explicit operator bool() const { return loaded; }
+    // No file at the path: at a first start that is no fault, and nothing is said about it.
+    bool missing() const { return !loaded && error == std::errc::no_such_file_or_directory; }
+    // The file is there but could not be read, or not to its end.
+    bool unreadable() const { return error && !missing(); }
 };
 
 // Fills masks and invert from the file at path, which is followed through the user's own

@@ -208,7 +208,7 @@ void TForm1::FormCreate() {
         CheckBox9->setChecked(invert);
     // The window shows no message about its settings file; a terminal, where there is one,
     // hears why a file that is there was not read.
-    if (load.error)
+    if (load.unreadable())
         reportSettingsFault("cannot read", load.error);
     UpdateDisplay();
 }

@@ -88,6 +88,7 @@ TEST_F(SettingsLinksTest, OnlyTheUsersOwnLinksAreFollowed) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to make files of other users and run as them";
     const std::error_code none;
+    const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
     const std::error_code severalNames = SettingsFault::SeveralNames;
     const std::string beside = "shared/segmentor.sav";
     struct Row {
@@ -114,7 +115,7 @@ TEST_F(SettingsLinksTest, OnlyTheUsersOwnLinksAreFollowed) {
              makeFile("target.sav", 0666);
              makeLink("../target.sav", beside, Root);
          },
-         NobodyUser, Outcome{"config/segmentor/segmentor.sav", false, none, none}, "target.sav",
+         NobodyUser, Outcome{"config/segmentor/segmentor.sav", false, missing, none}, "target.sav",
          false},
         {"root does not follow a link that another user planted",
          [&] {
@@ -122,7 +123,8 @@ TEST_F(SettingsLinksTest, OnlyTheUsersOwnLinksAreFollowed) {
              makeFile("target.sav", 0644);
              makeLink("../target.sav", beside, NobodyUser);
          },
-         Root, Outcome{"config/segmentor/segmentor.sav", false, none, none}, "target.sav", false},
+         Root, Outcome{"config/segmentor/segmentor.sav", false, missing, none}, "target.sav",
+         false},
         {"a chain that passes another user's link is not followed",
          [&] {
              makeFolder("shared", 01777);
@@ -130,7 +132,7 @@ TEST_F(SettingsLinksTest, OnlyTheUsersOwnLinksAreFollowed) {
              makeLink("../target.sav", "planted.sav", Root);
              makeLink("../planted.sav", beside, NobodyUser);
          },
-         NobodyUser, Outcome{"config/segmentor/segmentor.sav", false, none, none}, "target.sav",
+         NobodyUser, Outcome{"config/segmentor/segmentor.sav", false, missing, none}, "target.sav",
          false},
         {"a file with a second name is not rewritten in place",
          [&] {

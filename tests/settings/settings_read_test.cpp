@@ -218,6 +218,7 @@ TEST_F(LoadSettingsTest, ReadErrorIsTheEndOfData) {
     EXPECT_FALSE(invert);
     EXPECT_TRUE(load.loaded);
     EXPECT_EQ(load.error, std::errc::is_a_directory);
+    EXPECT_TRUE(load.unreadable());
 }
 
 // What the reader puts right in a hand-edited file comes back in the order met, with the mask
@@ -268,13 +269,13 @@ TEST_F(LoadSettingsTest, RepairsComeBackAsData) {
         bool invert = false;
         const SettingsLoad load = LoadSettings(pathOf("seg.sav"), masks, invert);
         EXPECT_TRUE(load.loaded);
-        EXPECT_FALSE(load.error) << load.error.message();
+        EXPECT_FALSE(load.unreadable()) << load.error.message();
         EXPECT_EQ(load.repairs, row.repairs);
     }
 }
 
-// A missing file is the one failure that is no error: a first start. Everything else that keeps
-// the file from being read says why.
+// A missing file is the one failure that is no fault: a first start. It and everything else that
+// keeps the file from being read say why, for a caller that asked for this very file.
 TEST_F(LoadSettingsTest, PathsThatNameNoReadableFileLoadFalseAndTouchNothing) {
     struct Row {
         const char* name;
@@ -283,7 +284,7 @@ TEST_F(LoadSettingsTest, PathsThatNameNoReadableFileLoadFalseAndTouchNothing) {
         // What is loaded lies below the path made, when it is not that path itself.
         const char* below = "";
     };
-    const std::error_code missing;
+    const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
     const std::error_code notRegular = SettingsFault::NotRegularFile;
     const Row rows[] = {
         {"missing file", [](const auto&) {}, missing},
@@ -312,6 +313,8 @@ TEST_F(LoadSettingsTest, PathsThatNameNoReadableFileLoadFalseAndTouchNothing) {
         const SettingsLoad load = LoadSettings(*row.below ? path / row.below : path, masks, invert);
         EXPECT_FALSE(load);
         EXPECT_EQ(load.error, row.error) << load.error.message();
+        EXPECT_EQ(load.missing(), row.error == missing);
+        EXPECT_EQ(load.unreadable(), row.error != missing);
         EXPECT_EQ(masks, Untouched);
         EXPECT_TRUE(invert);
     }
