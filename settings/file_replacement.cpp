@@ -36,10 +36,6 @@ std::error_code writeRefusal(const LinkedFile& target) {
     return ::access(target.path.c_str(), W_OK) == 0 ? std::error_code() : systemError();
 }
 
-std::filesystem::path folderOf(const std::filesystem::path& path) {
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
 // The hidden name the new content is written under before it replaces the file: the file's name
 // with a dot before it and ".tmp" and eight letters or digits after it.
 std::string temporaryStem(const std::filesystem::path& target) {
@@ -224,6 +220,10 @@ std::error_code rewriteInPlace(const LinkedFile& target, std::string_view conten
 }
 
 } // namespace
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
 
 std::error_code ReplaceFileContent(const std::string& path, std::string_view content) {
     if (path.empty())

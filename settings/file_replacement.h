@@ -6,9 +6,13 @@
 // What the content is and where the file lies are left to the caller.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+// The folder a path lies in; "." for a bare file name.
+std::filesystem::path folderOf(const std::filesystem::path& path);
 
 // How old a temporary file of this program's must be before a later replacement takes it for
 // the leftover of a crash, so that a replacement still in progress elsewhere is never touched.

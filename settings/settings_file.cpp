@@ -124,9 +124,9 @@ std::uint8_t readField(ByteSource& source, Segment segment, std::vector<Settings
     if (c > ' ')
         repairs.push_back({SettingsRepair::Kind::FieldCut, segment, std::string(text)});
     // Running out of data before a field is no fault: the mask is simply 0.
-    if (length > 0 && ReadNumber(text).kind != NumberReading::Kind::Value)
+    if (length > 0 && readNumber(text).kind != NumberReading::Kind::Value)
         repairs.push_back({SettingsRepair::Kind::MalformedField, segment, std::string(text)});
-    return LenientByte(text);
+    return lenientByte(text);
 }
 
 // Makes a missing folder and the missing ones above it, each for the user alone.
