@@ -14,23 +14,49 @@
 #include "wiring_text.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
-PortWiring wiringFor(const CommandContext& context) {
-    const CommandLine& line = context.line;
+// The wiring a command works with, and what the settings file it came from needed repaired.
+struct WiringSource {
     PortWiring wiring;
+    std::string file;
+    std::vector<SettingsRepair> repairs;
+};
+
+// A file named with --sav must be read whole; the window's file beside the program may be
+// missing, and one that is there but cannot be read leaves the default wiring with a warning.
+WiringSource wiringSource(const CommandContext& context) {
+    const CommandLine& line = context.line;
+    WiringSource source;
+    PortWiring& wiring = source.wiring;
     if (line.wiring) {
         wiring.masks = *line.wiring;
     } else if (line.savPath) {
-        if (!LoadSettings(*line.savPath, wiring.masks, wiring.invert))
-            throw UsageError("cannot read the settings file " + quoted(*line.savPath));
+        source.file = *line.savPath;
+        const SettingsLoad load = LoadSettings(source.file, wiring.masks, wiring.invert);
+        if (load.error)
+            throw UsageError("cannot read the settings file " + quoted(source.file) + ": " +
+                             load.error.message());
+        source.repairs = load.repairs;
     } else if (!context.besideSettingsPath.empty()) {
-        LoadSettings(context.besideSettingsPath, wiring.masks, wiring.invert);
+        source.file = context.besideSettingsPath;
+        const SettingsLoad load = LoadSettings(source.file, wiring.masks, wiring.invert);
+        if (load.unreadable())
+            context.err << "segcode: warning: cannot read the settings file " << quoted(source.file)
+                        << (load ? " to its end: " : ": ") << load.error.message()
+                        << (load ? "\n" : "; the default wiring is used\n");
+        source.repairs = load.repairs;
     }
     if (line.invert)
         wiring.invert = *line.invert;
-    return wiring;
+    return source;
+}
+
+PortWiring wiringFor(const CommandContext& context) {
+    return wiringSource(context).wiring;
 }
 
 void printLabelled(std::ostream& out, std::string_view label, const std::string& text) {
@@ -140,7 +166,10 @@ void runDecode(const CommandContext& context) {
 }
 
 void runWiring(const CommandContext& context) {
-    context.out << wiringReport(wiringFor(context), context.line.wiringFormat);
+    const WiringSource source = wiringSource(context);
+    for (const SettingsRepair& repair : source.repairs)
+        context.err << "segcode: warning: " << settingsRepairText(source.file, repair) << '\n';
+    context.out << wiringReport(source.wiring, context.line.wiringFormat);
 }
 
 void runDiscover(const CommandContext& context) {

@@ -45,7 +45,9 @@ Without --sav or --wiring the wiring and Invert choice come from the settings
 file of the window program segmentor beside segcode, wherever that program
 keeps it (segmentor.sav in the same folder, or in ~/.config/segmentor when that
 folder cannot hold it), when the file exists; otherwise the default wiring
-a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2 with Invert off. segcode writes no file.
+a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2 with Invert off. A file that is there
+but cannot be read gives a warning and the default wiring; one named with --sav
+must be read whole. segcode writes no file.
 
 With --flip or --mirror, segments and glyphs are named as the viewer sees
 them: encode, table, font and text give the byte that makes the viewer see
@@ -229,7 +231,9 @@ inline constexpr std::string_view WiringHelp =
 
 Shows the wiring in effect, from --wiring, --sav, the settings file beside
 segcode or the default, and warns of port bits that drive several segments or
-none and of segments with no bit or several bits.
+none and of segments with no bit or several bits. What the settings file's
+reader repaired in a hand-edited file (a field over 32 characters, one that is
+no number, lines that end in LF alone) it tells on standard error.
 
   $ segcode wiring --wiring order:abcdefgh --format masks
   1,2,4,8,16,32,64,128

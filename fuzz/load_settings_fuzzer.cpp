@@ -12,12 +12,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 struct Reading {
     SegmentMaskTable masks{};
     bool invert = false;
+    std::vector<SettingsRepair> repairs;
 
     bool operator==(const Reading&) const = default;
 };
@@ -38,8 +40,22 @@ Reading readBytes(std::string_view bytes) {
     if (::lseek(fd, 0, SEEK_SET) != 0)
         std::abort();
     Reading reading;
-    ReadSettings(fd, reading.masks, reading.invert);
+    reading.repairs = ReadSettings(fd, reading.masks, reading.invert).repairs;
     return reading;
+}
+
+// A repair names one of the eight masks and at most one field's characters; a cut field is a
+// whole field long; the line end comes last, once.
+void checkRepairs(const std::vector<SettingsRepair>& repairs) {
+    for (std::size_t i = 0; i < repairs.size(); ++i) {
+        const SettingsRepair& repair = repairs[i];
+        const bool lineEnd = repair.kind == SettingsRepair::Kind::LineFeedLineEnd;
+        if (repair.segment >= SegmentCount || repair.field.size() > SettingsFieldLength ||
+            (lineEnd && (i + 1 != repairs.size() || !repair.field.empty())) ||
+            (repair.kind == SettingsRepair::Kind::FieldCut &&
+             repair.field.size() != SettingsFieldLength))
+            std::abort();
+    }
 }
 
 // Strict mode refuses exactly what lenient mode repairs: it takes a field when the grammar reads
@@ -65,14 +81,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     checkNumberModes(input);
     const Reading reading = readBytes(input);
+    checkRepairs(reading.repairs);
 
-    // Whatever was read, the program's own text for it reads back the same.
-    if (readBytes(SettingsText(reading.masks, reading.invert)) != reading)
+    // Whatever was read, the program's own text for it reads back the same, with nothing to
+    // repair.
+    const Reading written = readBytes(SettingsText(reading.masks, reading.invert));
+    if (written.masks != reading.masks || written.invert != reading.invert ||
+        !written.repairs.empty())
         std::abort();
 
-    // Blanks before the first number change nothing, so the same input shifted to straddle the
-    // end of the reader's first chunk must read the same. Skipping that many blanks is slow, so
-    // only every fourth input length is shifted.
+    // Blanks before the first number change nothing, repairs included, so the same input shifted to
+    // straddle the end of the reader's first chunk must read the same. Skipping that many blanks is
+    // slow, so only every fourth input length is shifted.
     if (size % 4 == 0) {
         const std::size_t shift = SettingsReadChunk - 1 - size / 4 % 64;
         if (readBytes(std::string(shift, ' ') + std::string(input)) != reading)

@@ -1,76 +1,93 @@
 #include "file_replacement.h"
 
+#include "own_links.h"
+#include "settings_fault.h"
+
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
-#include <optional>
 #include <random>
-#include <system_error>
+#include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The same bound the kernel puts on a chain of symbolic links.
-constexpr int MaxLinkHops = 40;
 constexpr int TemporaryNameAttempts = 100;
+constexpr char TemporaryLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t TemporaryLetterCount = 8;
+// A shortened stem keeps the temporary name within the file name limit.
+constexpr std::size_t TemporaryStemLength = 200;
 
-// Where the content goes after symbolic links are followed, and the file it replaces.
-struct Target {
-    std::filesystem::path path;
-    std::optional<struct stat> existing;
-};
-
-// Follows a chain of symbolic links to the file that is replaced or created. Anything but a
-// regular file or a missing one at the end of the chain gives nothing.
-std::optional<Target> resolveTarget(const std::filesystem::path& path) {
-    std::filesystem::path current = path;
-    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
-        struct stat status;
-        if (::lstat(current.c_str(), &status) != 0) {
-            if (errno == ENOENT)
-                return Target{current, std::nullopt};
-            return std::nullopt;
-        }
-        if (S_ISREG(status.st_mode))
-            return Target{current, status};
-        if (!S_ISLNK(status.st_mode))
-            return std::nullopt;
-        std::error_code error;
-        const std::filesystem::path linked = std::filesystem::read_symlink(current, error);
-        if (error)
-            return std::nullopt;
-        current = current.parent_path() / linked;
-    }
-    return std::nullopt;
+std::error_code systemError(int error = errno) {
+    return {error, std::generic_category()};
 }
 
 // Root may write anything, so a file that has no write permission bit counts as read-only too.
-bool mayWrite(const Target& target) {
+std::error_code writeRefusal(const LinkedFile& target) {
     if (!target.existing)
-        return true;
-    return (target.existing->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-           ::access(target.path.c_str(), W_OK) == 0;
+        return {};
+    if ((target.existing->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return systemError(EACCES);
+    return ::access(target.path.c_str(), W_OK) == 0 ? std::error_code() : systemError();
 }
 
-// A new hidden file beside the target, created with 0666 less the umask like any new file.
-int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+// The hidden name the new content is written under before it replaces the file: the file's name
+// with a dot before it and ".tmp" and eight letters or digits after it.
+std::string temporaryStem(const std::filesystem::path& target) {
+    return "." + target.filename().string().substr(0, TemporaryStemLength) + ".tmp";
+}
+
+bool isTemporaryName(std::string_view name, std::string_view stem) {
+    if (name.size() != stem.size() + TemporaryLetterCount || !name.starts_with(stem))
+        return false;
+    const std::string_view letters(TemporaryLetters, sizeof TemporaryLetters - 1);
+    return name.substr(stem.size()).find_first_not_of(letters) == std::string_view::npos;
+}
+
+// Removes the temporary files that replacements of this file by this user left behind when they
+// were ended part-way. Only regular files older than LeftoverAgeSeconds are taken, so a
+// replacement that is still writing its own is left alone; what cannot be removed stays.
+void removeLeftovers(int folder, const std::filesystem::path& target) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    const std::string stem = temporaryStem(target);
+    const std::time_t oldest = std::time(nullptr) - LeftoverAgeSeconds;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat status;
+        if (isTemporaryName(entry->d_name, stem) &&
+            ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_mtime < oldest)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+// A new hidden file in the folder, created with 0666 less the umask like any new file.
+int createTemporary(int folder, const std::filesystem::path& target, std::string& name) {
     static std::minstd_rand random(static_cast<unsigned>(
         ::getpid() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
-    // A shortened stem keeps the temporary name within the file name limit.
-    const std::string stem = "." + target.filename().string().substr(0, 200) + ".tmp";
+    const std::string stem = temporaryStem(target);
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        std::string name = stem;
-        for (int i = 0; i < 8; ++i)
-            name += letters[random() % (sizeof letters - 1)];
-        temporary = folderOf(target) / name;
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        name = stem;
+        for (std::size_t i = 0; i < TemporaryLetterCount; ++i)
+            name += TemporaryLetters[random() % (sizeof TemporaryLetters - 1)];
+        const int fd =
+            ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -84,81 +101,122 @@ bool keepOwnership(int fd, const struct stat& old) {
 // The replacement takes over the permission bits of the file it replaces, and its owner and group
 // where the system allows that. When the group cannot be kept, the writer's group that takes its
 // place gets no permissions, so that no one gains access by the replacement.
-bool adoptAttributes(int fd, const Target& target) {
+std::error_code adoptAttributes(int fd, const LinkedFile& target) {
     if (!target.existing)
-        return true;
+        return {};
     const struct stat& old = *target.existing;
     const mode_t groupBits = S_IRWXG;
     const mode_t mode =
         keepOwnership(fd, old) ? old.st_mode & 07777 : old.st_mode & 07777 & ~groupBits;
     // The mode is set after the owner because a change of owner clears the set-user-ID bit.
-    return ::fchmod(fd, mode) == 0;
+    return ::fchmod(fd, mode) == 0 ? std::error_code() : systemError();
 }
 
-bool writeAll(int fd, std::string_view content) {
+// Writes content from the file's start, over whatever is there.
+std::error_code writeFromStart(int fd, std::string_view content) {
+    off_t offset = 0;
     while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
+        const ssize_t written = ::pwrite(fd, content.data(), content.size(), offset);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
+        if (written < 0)
+            return systemError();
+        if (written == 0)
+            return systemError(EIO);
         content.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
     }
-    return true;
+    return {};
 }
 
-// Makes the rename itself durable; a folder that cannot be synced is left as it is.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::error_code syncFile(int fd) {
+    return ::fsync(fd) == 0 ? std::error_code() : systemError();
+}
+
+// A folder the writer may not change, or a sticky one holding another user's file, refuses the
+// new file or the rename; any other failure is the disk's or the file's.
+bool folderRefuses(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+}
+
+std::error_code writeTemporary(int fd, const LinkedFile& target, std::string_view content) {
+    if (std::error_code error = adoptAttributes(fd, target))
+        return error;
+    if (std::error_code error = writeFromStart(fd, content))
+        return error;
+    return syncFile(fd);
+}
+
+// Makes the rename durable; a folder that cannot be opened for reading is left as it is.
+void syncFolder(int folder) {
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-enum class Outcome { Written, Failed, FolderRefused };
-
-// A folder the writer may not change, or a sticky one holding another user's file, refuses the
-// new file or the rename; any other failure is the disk's or the file's.
-Outcome failureFrom(int error) {
-    return error == EACCES || error == EPERM ? Outcome::FolderRefused : Outcome::Failed;
-}
-
-Outcome replaceThroughTemporary(const Target& target, std::string_view content) {
-    std::filesystem::path temporary;
-    const int fd = createTemporary(target.path, temporary);
+// Writes a new file in the folder and renames it over the target; the new file is removed
+// again when anything fails.
+std::error_code replaceInFolder(int folder, const LinkedFile& target, std::string_view content) {
+    removeLeftovers(folder, target.path);
+    std::string temporary;
+    const int fd = createTemporary(folder, target.path, temporary);
     if (fd < 0)
-        return failureFrom(errno);
-    bool complete = adoptAttributes(fd, target) && writeAll(fd, content) && ::fsync(fd) == 0;
-    complete = ::close(fd) == 0 && complete;
-    if (!complete) {
-        ::unlink(temporary.c_str());
-        return Outcome::Failed;
+        return systemError();
+    std::error_code error = writeTemporary(fd, target, content);
+    if (::close(fd) != 0 && !error)
+        error = systemError();
+    if (!error &&
+        ::renameat(folder, temporary.c_str(), folder, target.path.filename().c_str()) != 0)
+        error = systemError();
+    if (error) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return error;
     }
-    if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return failureFrom(error);
-    }
-    syncFolder(folderOf(target.path));
-    return Outcome::Written;
+    syncFolder(folder);
+    return {};
 }
 
-// The file is emptied before it is written, so a failure part-way leaves it short, not mixed.
-bool rewriteInPlace(const Target& target, std::string_view content) {
-    if (!target.existing)
-        return false;
-    // The file must still be the one that was checked: not a link put in its place since.
+std::error_code replaceThroughTemporary(const LinkedFile& target, std::string_view content) {
+    // A folder that may only be searched still takes new files, so it is not opened for reading.
+    const int folder = ::open(folderOf(target.path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return systemError();
+    const std::error_code error = replaceInFolder(folder, target, content);
+    ::close(folder);
+    return error;
+}
+
+// Nothing is cut before the new content is on the disk, so a failure or an end part-way leaves
+// the old content, or the new followed by the old one's end, which the reader never reaches.
+std::error_code writeOverOldContent(int fd, const LinkedFile& target, std::string_view content) {
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return systemError();
+    // The file must still be the one that was checked: not another put in its place since.
+    if (!S_ISREG(status.st_mode) || status.st_dev != target.existing->st_dev ||
+        status.st_ino != target.existing->st_ino)
+        return SettingsFault::NotRegularFile;
+    if (status.st_nlink != 1)
+        return SettingsFault::SeveralNames;
+    if (std::error_code error = writeFromStart(fd, content))
+        return error;
+    if (std::error_code error = syncFile(fd))
+        return error;
+    if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0)
+        return systemError();
+    return syncFile(fd);
+}
+
+std::error_code rewriteInPlace(const LinkedFile& target, std::string_view content) {
     const int fd = ::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    struct stat status;
-    bool complete = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                    status.st_dev == target.existing->st_dev &&
-                    status.st_ino == target.existing->st_ino && ::ftruncate(fd, 0) == 0 &&
-                    writeAll(fd, content) && ::fsync(fd) == 0;
-    complete = ::close(fd) == 0 && complete;
-    return complete;
+        return systemError();
+    std::error_code error = writeOverOldContent(fd, target, content);
+    if (::close(fd) != 0 && !error)
+        error = systemError();
+    return error;
 }
 
 } // namespace
@@ -167,19 +225,16 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-bool ReplaceFileContent(const std::string& path, std::string_view content) {
+std::error_code ReplaceFileContent(const std::string& path, std::string_view content) {
     if (path.empty())
-        return false;
-    const std::optional<Target> target = resolveTarget(path);
-    if (!target || !mayWrite(*target))
-        return false;
-    switch (replaceThroughTemporary(*target, content)) {
-    case Outcome::Written:
-        return true;
-    case Outcome::FolderRefused:
-        return rewriteInPlace(*target, content);
-    case Outcome::Failed:
-        return false;
-    }
-    return false;
+        return systemError(ENOENT);
+    const LinkedFile target = FollowOwnLinks(path);
+    if (target.error)
+        return target.error;
+    if (std::error_code refusal = writeRefusal(target))
+        return refusal;
+    const std::error_code error = replaceThroughTemporary(target, content);
+    if (folderRefuses(error) && target.existing)
+        return rewriteInPlace(target, content);
+    return error;
 }

@@ -2,6 +2,8 @@
 
 #include "file_replacement.h"
 #include "number_grammar.h"
+#include "own_links.h"
+#include "settings_fault.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -18,10 +20,9 @@ namespace {
 
 constexpr unsigned char EndOfData = 0x1A;
 constexpr int NoByte = -1;
-constexpr std::size_t MaxFieldLength = 32;
 
 // The bytes of an open file, taken in fixed chunks. The first 0x1A byte, the physical end and a
-// read error each end the data for good.
+// read error each end the data for good; a read error is kept for the caller.
 class ByteSource {
 public:
     explicit ByteSource(int fd)
@@ -51,26 +52,35 @@ public:
         }
     }
 
-    // Consumes everything up to and including the next CR and an LF directly after it.
-    void skipLine() {
+    // Consumes everything up to and including the next CR and an LF directly after it. Returns
+    // whether an LF came before that CR: one that did not end the line.
+    bool skipLine() {
+        bool lineFeed = false;
         while (!ended_ && (pos_ < end_ || fill())) {
             const unsigned char* begin = &buffer_[pos_];
             const std::size_t length = end_ - pos_;
             const auto* cr = static_cast<const unsigned char*>(std::memchr(begin, '\r', length));
-            const std::size_t span = cr ? static_cast<std::size_t>(cr - begin) : length;
-            if (std::memchr(begin, EndOfData, span)) {
+            std::size_t span = cr ? static_cast<std::size_t>(cr - begin) : length;
+            if (const void* end = std::memchr(begin, EndOfData, span)) {
+                span = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - begin);
                 ended_ = true;
-                return;
             }
+            lineFeed = lineFeed || std::memchr(begin, '\n', span);
+            if (ended_)
+                return lineFeed;
             pos_ += span;
             if (cr) {
                 next();
                 if (peek() == '\n')
                     next();
-                return;
+                return lineFeed;
             }
         }
+        return lineFeed;
     }
+
+    // The read error that ended the data, if one did.
+    std::error_code error() const { return error_; }
 
 private:
     bool fill() {
@@ -81,6 +91,8 @@ private:
             count = ::read(fd_, buffer_.get(), SettingsReadChunk);
         } while (count < 0 && errno == EINTR);
         if (count <= 0) {
+            if (count < 0)
+                error_ = std::error_code(errno, std::generic_category());
             ended_ = true;
             return false;
         }
@@ -94,55 +106,95 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    std::error_code error_;
 };
 
-// One field after the blanks before it, read leniently so that a hand-edited file always loads.
-// The blank that ends it stays unread.
-std::uint8_t readNumber(ByteSource& source) {
+// One field after the blanks before it, read leniently so that a hand-edited file always loads;
+// what had to be repaired is added to repairs. The blank that ends it stays unread.
+std::uint8_t readField(ByteSource& source, Segment segment, std::vector<SettingsRepair>& repairs) {
     source.skipBlanks();
-    char field[MaxFieldLength];
+    char field[SettingsFieldLength];
     std::size_t length = 0;
-    for (int c = source.peek(); length < MaxFieldLength && c > ' '; c = source.peek()) {
+    int c = source.peek();
+    for (; length < SettingsFieldLength && c > ' '; c = source.peek()) {
         field[length++] = static_cast<char>(c);
         source.next();
     }
-    return lenientByte(std::string_view(field, length));
+    const std::string_view text(field, length);
+    if (c > ' ')
+        repairs.push_back({SettingsRepair::Kind::FieldCut, segment, std::string(text)});
+    // Running out of data before a field is no fault: the mask is simply 0.
+    if (length > 0 && readNumber(text).kind != NumberReading::Kind::Value)
+        repairs.push_back({SettingsRepair::Kind::MalformedField, segment, std::string(text)});
+    return lenientByte(text);
 }
 
 // Makes a missing folder and the missing ones above it, each for the user alone.
-bool makeFolders(const std::filesystem::path& folder) {
+std::error_code makeFolders(const std::filesystem::path& folder) {
     if (folder.empty())
-        return true;
+        return {};
     struct stat status;
     if (::stat(folder.c_str(), &status) == 0)
-        return S_ISDIR(status.st_mode);
-    if (errno != ENOENT || !makeFolders(folder.parent_path()))
-        return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+        return S_ISDIR(status.st_mode) ? std::error_code()
+                                       : std::error_code(ENOTDIR, std::generic_category());
+    if (errno != ENOENT)
+        return {errno, std::generic_category()};
+    if (const std::error_code error = makeFolders(folder.parent_path()))
+        return error;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return {errno, std::generic_category()};
+    return {};
+}
+
+// Opens the regular file that FollowOwnLinks found, refusing anything put in its place since.
+int openFollowed(const LinkedFile& file, std::error_code& error) {
+    // A FIFO or device must not block the open; only a regular file is read.
+    const int fd =
+        ::open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = {errno, std::generic_category()};
+        return -1;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_dev != file.existing->st_dev || status.st_ino != file.existing->st_ino) {
+        ::close(fd);
+        error = SettingsFault::NotRegularFile;
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
 
-bool LoadSettings(const std::string& path, SegmentMaskTable& masks, bool& invert) {
-    // A FIFO or device must not block the open; only a regular file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+SettingsLoad LoadSettings(const std::string& path, SegmentMaskTable& masks, bool& invert) {
+    const LinkedFile file = FollowOwnLinks(path);
+    SettingsLoad load;
+    if (file.error || !file.existing) {
+        load.error =
+            file.error ? file.error : std::make_error_code(std::errc::no_such_file_or_directory);
+        return load;
+    }
+    const int fd = openFollowed(file, load.error);
     if (fd < 0)
-        return false;
-    struct stat status;
-    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (regular)
-        ReadSettings(fd, masks, invert);
+        return load;
+    load = ReadSettings(fd, masks, invert);
     ::close(fd);
-    return regular;
+    return load;
 }
 
-void ReadSettings(int fd, SegmentMaskTable& masks, bool& invert) {
+SettingsLoad ReadSettings(int fd, SegmentMaskTable& masks, bool& invert) {
+    SettingsLoad load;
+    load.loaded = true;
     ByteSource source(fd);
-    for (std::uint8_t& mask : masks)
-        mask = readNumber(source);
-    source.skipLine();
+    for (Segment i = 0; i < SegmentCount; ++i)
+        masks[i] = readField(source, i, load.repairs);
+    if (source.skipLine())
+        load.repairs.push_back({SettingsRepair::Kind::LineFeedLineEnd, 0, {}});
     const int first = source.peek();
     invert = first == 'T' || first == 't';
+    load.error = source.error();
+    return load;
 }
 
 std::string SettingsText(const SegmentMaskTable& masks, bool invert) {
@@ -158,8 +210,10 @@ std::string SettingsText(const SegmentMaskTable& masks, bool invert) {
     return text;
 }
 
-bool SaveSettings(const std::string& path, const SegmentMaskTable& masks, bool invert) {
-    if (path.empty() || !makeFolders(std::filesystem::path(path).parent_path()))
-        return false;
+std::error_code SaveSettings(const std::string& path, const SegmentMaskTable& masks, bool invert) {
+    if (path.empty())
+        return std::error_code(ENOENT, std::generic_category());
+    if (const std::error_code error = makeFolders(std::filesystem::path(path).parent_path()))
+        return error;
     return ReplaceFileContent(path, SettingsText(masks, invert));
 }

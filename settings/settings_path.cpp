@@ -1,6 +1,8 @@
 #include "settings_path.h"
 
 #include "file_replacement.h"
+#include "own_links.h"
+#include "settings_fault.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +54,7 @@ std::string LocateSettings(std::string_view executablePath, SettingsPlace place,
     if (executablePath.empty())
         return std::string();
     const std::string beside = SettingsPathFor(executablePath);
-    if (place == SettingsPlace::BesideExecutable &&
+    if (place == SettingsPlace::BesideExecutable && !facts.besideForeignLink &&
         (facts.besideFileExists || facts.folderWritable))
         return beside;
     std::filesystem::path configHome;
@@ -87,6 +89,8 @@ std::string SettingsPathForProgram(std::string_view executablePath, SettingsPlac
     struct stat status;
     SettingsLocationFacts facts;
     facts.besideFileExists = ::lstat(beside.c_str(), &status) == 0;
+    facts.besideForeignLink = facts.besideFileExists && S_ISLNK(status.st_mode) &&
+                              FollowOwnLinks(beside).error == SettingsFault::ForeignLink;
     facts.folderWritable = ::access(folderOf(beside).c_str(), W_OK | X_OK) == 0;
     facts.xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
     facts.home = userHome();

@@ -38,13 +38,17 @@ struct SettingsLocationFacts {
     // XDG_CONFIG_HOME and the user's home folder; nullptr when unset.
     const char* xdgConfigHome = nullptr;
     const char* home = nullptr;
+    // What lies beside the executable is a symbolic link of another user's, or leads through one
+    // (own_links.h): it is neither read nor written nor replaced.
+    bool besideForeignLink = false;
 };
 
 // The executable's path with its last extension replaced by ".sav" (appended when it has none).
 std::string SettingsPathFor(std::string_view executablePath, PathStyle style = PathStyle::Posix);
 
 // The location rule with everything it depends on given. Beside the executable when the place
-// allows it and a file is there already or can be created there; otherwise the same file name in
+// allows it, no other user's link is there, and a file is there already or can be created there;
+// otherwise the same file name in
 // $XDG_CONFIG_HOME/segmentor, or in ~/.config/segmentor when that variable is unset, empty or
 // not an absolute path. Empty when the executable's path or, where needed, the home folder is
 // unknown.

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessible_controls.h"
 #include "application.h"
 #include "check_box.h"
 #include "message_box.h"
@@ -17,7 +18,9 @@
 #include <QWindow>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <iostream>
 
 TForm1* Form1 = nullptr;
 SegmentModel Model;
@@ -108,6 +111,8 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     : QScrollArea(parent), settingsPath(settingsPathSource ? std::move(settingsPathSource)
                                                            : SettingsPathSource(SettingsFilePath)) {
     Form1 = this;
+    // Screen readers must find the painted controls described from the first question on.
+    InstallAccessibleControls();
 
     setWindowTitle(QStringLiteral("Сегментор"));
     setFrameShape(QFrame::NoFrame);
@@ -198,13 +203,28 @@ void TForm1::FormCreate() {
     // folder changes in between.
     settingsFile = settingsPath();
     bool invert = false;
-    if (LoadSettings(settingsFile, Model.SegmentMask, invert))
+    const SettingsLoad load = LoadSettings(settingsFile, Model.SegmentMask, invert);
+    if (load)
         CheckBox9->setChecked(invert);
+    // The window shows no message about its settings file; a terminal, where there is one,
+    // hears why a file that is there was not read.
+    if (load.unreadable())
+        reportSettingsFault("cannot read", load.error);
     UpdateDisplay();
 }
 
 void TForm1::FormClose() {
-    SaveSettings(settingsFile, Model.SegmentMask, CheckBox9->isChecked());
+    // A creation that failed, or a program that cannot tell where it lies, has no file to save.
+    if (settingsFile.empty())
+        return;
+    if (const std::error_code error =
+            SaveSettings(settingsFile, Model.SegmentMask, CheckBox9->isChecked()))
+        reportSettingsFault("cannot save the wiring to", error);
+}
+
+void TForm1::reportSettingsFault(const char* what, const std::error_code& error) const {
+    std::cerr << program_invocation_short_name << ": " << what << ' ' << settingsFile << ": "
+              << error.message() << '\n';
 }
 
 void TForm1::SAMouseDown(Qt::MouseButton button) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 
 class CheckBox;
 class PictureControl;
@@ -64,6 +65,8 @@ private:
     void segmentMouseDown(Segment i, Qt::MouseButton button);
     void fitScrollExtent();
     void fitOuterFrame();
+    // One line on stderr: what failed, the settings file's path and the reason.
+    void reportSettingsFault(const char* what, const std::error_code& error) const;
 
     SettingsPathSource settingsPath;
     // Empty until FormCreate has asked settingsPath, so a creation that failed saves nothing.

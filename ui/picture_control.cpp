@@ -1,6 +1,5 @@
 #include "picture_control.h"
 
-#include "accessible_controls.h"
 #include "resource_image.h"
 
 #include <QEnterEvent>
@@ -37,7 +36,6 @@ PictureControl::PictureControl(QWidget* parent)
     hintTimer.setSingleShot(true);
     hintTimer.setInterval(hintPauseMs);
     connect(&hintTimer, &QTimer::timeout, this, &PictureControl::showHint);
-    InstallAccessibleControls();
 }
 
 void PictureControl::setHint(const QString& hint) {

@@ -1,7 +1,5 @@
 #include "shape_control.h"
 
-#include "accessible_controls.h"
-
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +7,6 @@
 ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    InstallAccessibleControls();
 }
 
 void ShapeControl::setBrushColor(const QColor& color) {

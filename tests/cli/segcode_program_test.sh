@@ -83,7 +83,7 @@ expect_fault "repeated segment" "segcode: segment 'a' is given twice" "$segcode"
 expect_fault "byte out of range" "segcode: '256' is out of range; a byte is 0 to 255" \
     "$segcode" decode 256
 expect_fault "missing --sav file" \
-    "segcode: cannot read the settings file '$scratch/none.sav'" \
+    "segcode: cannot read the settings file '$scratch/none.sav': No such file or directory" \
     "$segcode" table --sav "$scratch/none.sav"
 
 if [ -w /dev/full ]; then

@@ -1,12 +1,17 @@
+#include "child_process.h"
 #include "segcode_run.h"
 #include "settings_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -90,19 +95,114 @@ TEST_F(WiringSource, HandEditedFilesReadAsTheWindowReadsThem) {
     }
 }
 
-TEST_F(WiringSource, UnreadableSavFileIsAnArgumentFault) {
-    const std::string missing = pathOf("missing.sav").string();
-    for (const std::string& path : {missing, folder().string()}) {
-        const SegcodeRun run = runSegcodeWith({"table", "--sav", path});
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "segcode: cannot read the settings file '" + path + "'\n");
-        EXPECT_EQ(run.out, "");
+// What segcode says about the settings file, by where the file came from: one named with --sav
+// must be read whole, or segcode stops with the reason; the window's file beside the program may
+// be missing without a word, and one that cannot be read leaves the default wiring with a warning.
+// What the reader repaired in a hand-edited file, wiring tells as warnings.
+TEST_F(WiringSource, WhatIsSaidAboutTheSettingsFile) {
+    const std::string lfOnly = "1 2 4 8 16 32 64 128\nTRUE\n";
+    const std::string overLong = "1 2 " + std::string(33, '4') + " 16 32 64 128\r\nTRUE\r\n";
+    const std::string malformed = "1 2 4 8 1.5 32 64 128\r\nTRUE\r\n";
+    struct Row {
+        const char* name;
+        std::string content; // none: no file; "/": a folder
+        bool viaSav;
+        std::vector<std::string> command;
+        int status;
+        std::string err; // %s: the file's path quoted
+    };
+    const std::string plainCut = "'" + std::string(32, '4') + "'";
+    const Row rows[] = {
+        {"no file beside the program", "", false, {"table"}, 0, ""},
+        {"a folder beside the program",
+         "/",
+         false,
+         {"table"},
+         0,
+         "segcode: warning: cannot read the settings file %s: not a regular file; the default "
+         "wiring is used\n"},
+        {"no file named with --sav",
+         "",
+         true,
+         {"table"},
+         2,
+         "segcode: cannot read the settings file %s: No such file or directory\n"},
+        {"a folder named with --sav",
+         "/",
+         true,
+         {"table"},
+         2,
+         "segcode: cannot read the settings file %s: not a regular file\n"},
+        {"LF-only lines",
+         lfOnly,
+         true,
+         {"wiring", "--format", "masks"},
+         0,
+         "segcode: warning: the settings file %s: the masks' line ends in LF alone, which ends no "
+         "line, so the Invert word is not read and Invert is off; end the lines with CR LF\n"},
+        {"LF-only lines beside the program",
+         lfOnly,
+         false,
+         {"wiring", "--format", "masks"},
+         0,
+         "segcode: warning: the settings file %s: the masks' line ends in LF alone, which ends no "
+         "line, so the Invert word is not read and Invert is off; end the lines with CR LF\n"},
+        {"a field over 32 characters",
+         overLong,
+         true,
+         {"wiring", "--format", "masks"},
+         0,
+         "segcode: warning: the settings file %s: the field of segment c, " + plainCut +
+             ", is cut after 32 characters and the rest is read as the next field\n"
+             "segcode: warning: the settings file %s: the field of segment c, " +
+             plainCut + ", is no number, or one out of range, and gives the mask 0\n"},
+        {"a malformed field",
+         malformed,
+         true,
+         {"wiring", "--format", "masks"},
+         0,
+         "segcode: warning: the settings file %s: the field of segment e, '1.5', is no number, "
+         "or one out of range, and gives the mask 0\n"},
+        {"repairs are the wiring command's to tell", lfOnly, true, {"encode", "abc"}, 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        emptyFolder();
+        const std::string path = besidePath();
+        if (row.content == "/")
+            fs::create_directory(path);
+        else if (!row.content.empty())
+            writeSav("segmentor.sav", row.content);
+        std::vector<std::string> args = row.command;
+        if (row.viaSav) {
+            args.push_back("--sav");
+            args.push_back(path);
+        }
+        const SegcodeRun run = runSegcodeWith(args, row.viaSav ? "" : path);
+        EXPECT_EQ(run.status, row.status);
+        std::string err = row.err;
+        for (std::size_t at; (at = err.find("%s")) != std::string::npos;)
+            err.replace(at, 2, "'" + path + "'");
+        EXPECT_EQ(run.err, err);
     }
 }
 
-TEST_F(WiringSource, UnreadableFileBesideTheProgramFallsBackToTheDefault) {
-    fs::create_directory(besidePath());
-    EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc"}, besidePath())), "81. ,   0x51");
+// segcode reads the window's file by the window's own rule: a link is followed only when it is
+// the user's.
+TEST_F(WiringSource, OnlyTheUsersOwnLinksAreFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link of another user";
+    writeSav("real.sav", PlainInverted);
+    fs::create_symlink("real.sav", pathOf("own.sav"));
+    fs::create_symlink("real.sav", pathOf("planted.sav"));
+    ASSERT_EQ(::lchown(pathOf("planted.sav").c_str(), NobodyUser, NobodyGroup), 0);
+    EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc", "--sav", pathOf("own.sav")})),
+              "248. ,   0xF8");
+    const SegcodeRun planted = runSegcodeWith({"encode", "abc", "--sav", pathOf("planted.sav")});
+    EXPECT_EQ(planted.status, 2);
+    EXPECT_EQ(planted.err, "segcode: cannot read the settings file '" +
+                               pathOf("planted.sav").string() +
+                               "': a symbolic link that belongs to another user\n");
 }
 
 TEST_F(WiringSource, NothingIsEverWritten) {

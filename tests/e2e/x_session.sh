@@ -12,6 +12,9 @@ APP_PID=""
 APP_WINDOW=""
 # The exit status of the program's last run, set by app_wait_exit.
 APP_STATUS=""
+# Further NAME=VALUE settings that app_start passes to the program, such as the address of a
+# D-Bus session of the test's own.
+APP_ENV=()
 
 # Runs the given command every POLL_SECONDS until it succeeds; returns 1 after `seconds` without
 # success.
@@ -90,7 +93,7 @@ app_start() {
     local binary=$1
     env -i PATH="$PATH" HOME="$SESSION_HOME" XDG_RUNTIME_DIR="$SESSION_DIR/runtime" \
         XDG_CONFIG_HOME="$SESSION_HOME/.config" XDG_CACHE_HOME="$SESSION_HOME/.cache" \
-        LANG=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+        LANG=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${APP_ENV[@]}" \
         "$binary" >>"$SESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
     APP_STATUS=""

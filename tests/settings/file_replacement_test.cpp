@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,7 +66,7 @@ TEST_F(ReplaceFileContentTest, WhereTheFolderRefusesARenameAWritableFileIsRewrit
             before = statusOf(pathOf("seg.sav"));
         const bool written = row.expect == Expect::InPlace || row.expect == Expect::Replaced;
         EXPECT_TRUE(runAsNobody([this, written] {
-            return ReplaceFileContent(pathOf("seg.sav"), NewContent) == written;
+            return !ReplaceFileContent(pathOf("seg.sav"), NewContent) == written;
         }));
         ASSERT_EQ(::chmod(folder().c_str(), 0700), 0);
         if (row.expect == Expect::NoFile) {
@@ -86,12 +89,89 @@ TEST_F(ReplaceFileContentTest, InPlaceRewriteGoesThroughALink) {
     writeFile("real.sav", OldContent);
     ASSERT_EQ(::chmod(pathOf("real.sav").c_str(), 0666), 0);
     std::filesystem::create_symlink("real.sav", pathOf("seg.sav"));
+    // The link is nobody's own, so it is followed.
+    ASSERT_EQ(::lchown(pathOf("seg.sav").c_str(), NobodyUser, NobodyGroup), 0);
     const ino_t inode = statusOf(pathOf("real.sav")).st_ino;
     ASSERT_EQ(::chmod(folder().c_str(), 0555), 0);
-    EXPECT_TRUE(runAsNobody([this] { return ReplaceFileContent(pathOf("seg.sav"), NewContent); }));
+    EXPECT_TRUE(runAsNobody([this] { return !ReplaceFileContent(pathOf("seg.sav"), NewContent); }));
     EXPECT_TRUE(std::filesystem::is_symlink(pathOf("seg.sav")));
     EXPECT_EQ(readFile("real.sav"), NewContent);
     EXPECT_EQ(statusOf(pathOf("real.sav")).st_ino, inode);
+}
+
+// A temporary file of this file's name pattern, of this user's and older than a minute can only
+// be what a crashed replacement left; anything else may be another program's, or a replacement
+// still in progress, and stays.
+TEST_F(ReplaceFileContentTest, EachReplacementRemovesItsOwnCrashedPredecessorsLeftovers) {
+    const std::time_t old = std::time(nullptr) - LeftoverAgeSeconds - 60;
+    const auto age = [this](const char* name, std::time_t when) {
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, pathOf(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    struct Row {
+        const char* name;
+        std::function<void(const char*)> make;
+        bool removed;
+    };
+    const auto oldFile = [&](const char* name) {
+        writeFile(name, NewContent);
+        age(name, old);
+    };
+    const Row rows[] = {
+        {".seg.sav.tmpa1b2c3d4", oldFile, true},
+        {".seg.sav.tmp00000000", oldFile, true},
+        {".seg.sav.tmpfreshone", [this](const char* name) { writeFile(name, NewContent); }, false},
+        {".seg.sav.tmpABCDEFGH", oldFile, false},
+        {".seg.sav.tmpshort", oldFile, false},
+        {".seg.sav.tmpa1b2c3d4e", oldFile, false},
+        {".other.sav.tmpa1b2c3d4", oldFile, false},
+        {"seg.sav.tmpa1b2c3d4", oldFile, false},
+        {".seg.sav.tmplinkxxxx",
+         [&](const char* name) {
+             std::filesystem::create_symlink("seg.sav", pathOf(name));
+             age(name, old);
+         },
+         false},
+        {".seg.sav.tmpfolder00",
+         [&](const char* name) {
+             std::filesystem::create_directory(pathOf(name));
+             age(name, old);
+         },
+         false},
+    };
+    writeFile("seg.sav", OldContent);
+    for (const Row& row : rows)
+        row.make(row.name);
+    if (::geteuid() == 0) {
+        oldFile(".seg.sav.tmpnobody00");
+        ASSERT_EQ(::chown(pathOf(".seg.sav.tmpnobody00").c_str(), NobodyUser, NobodyGroup), 0);
+    }
+    const std::set<std::string> before = entries();
+    ASSERT_FALSE(ReplaceFileContent(pathOf("seg.sav"), NewContent));
+    std::set<std::string> expected = before;
+    for (const Row& row : rows)
+        if (row.removed)
+            expected.erase(row.name);
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(readFile("seg.sav"), NewContent);
+}
+
+// Written over a longer file, the new content ends the file; over a shorter one it extends it.
+TEST_F(ReplaceFileContentTest, InPlaceRewriteLeavesExactlyTheNewContent) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to write as another user";
+    for (const std::string& old : {OldContent, std::string("1 2\r\n"), std::string()}) {
+        SCOPED_TRACE(old.size());
+        ASSERT_EQ(::chmod(folder().c_str(), 0700), 0);
+        emptyFolder();
+        writeFile("seg.sav", old);
+        ASSERT_EQ(::chmod(pathOf("seg.sav").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(folder().c_str(), 0555), 0);
+        EXPECT_TRUE(
+            runAsNobody([this] { return !ReplaceFileContent(pathOf("seg.sav"), NewContent); }));
+        EXPECT_EQ(readFile("seg.sav"), NewContent);
+    }
+    ASSERT_EQ(::chmod(folder().c_str(), 0700), 0);
 }
 
 } // namespace

@@ -78,7 +78,9 @@ TEST(LocateSettings, BesideTheExecutableWhereItCanBeElseInTheConfigurationFolder
         const char* xdgConfigHome;
         const char* home;
         const char* settings;
+        bool foreignLink = false;
     };
+    constexpr bool ForeignLink = true;
     const Row rows[] = {
         {"file beside, folder locked", seg, Beside, Exists, Locked, "/xdg/cfg", "/home/ann",
          besideSeg},
@@ -109,13 +111,17 @@ TEST(LocateSettings, BesideTheExecutableWhereItCanBeElseInTheConfigurationFolder
          unset, "/xdg/cfg/segmentor/seg.sav"},
         {"extension replaced in the configuration folder too", "/usr/bin/segmentor.old.bin",
          ConfigOnly, Missing, Locked, "/xdg/cfg", unset, "/xdg/cfg/segmentor/segmentor.old.sav"},
+        {"another user's link beside, folder writable", seg, Beside, Exists, Writable, "/xdg/cfg",
+         "/home/ann", xdgSeg, ForeignLink},
+        {"another user's link beside, folder locked", seg, Beside, Exists, Locked, unset,
+         "/home/ann", homeSeg, ForeignLink},
         {"unknown executable", "", Beside, Exists, Writable, "/xdg/cfg", "/home/ann", ""},
         {"unknown executable, build option", "", ConfigOnly, Missing, Locked, "/xdg/cfg",
          "/home/ann", ""},
     };
     for (const Row& row : rows) {
         const SettingsLocationFacts facts{row.fileExists, row.folderWritable, row.xdgConfigHome,
-                                          row.home};
+                                          row.home, row.foreignLink};
         EXPECT_EQ(LocateSettings(row.executable, row.place, facts), row.settings) << row.name;
     }
 }
@@ -255,7 +261,7 @@ TEST_F(SettingsPathForProgramTest, ProgramsInALockedFolderShareTheConfigurationF
     EXPECT_TRUE(runAsNobody([&] {
         ::setenv("XDG_CONFIG_HOME", pathOf("config").c_str(), 1);
         const std::string closing = SettingsPathForProgram(pathOf("bin/segmentor").string());
-        if (closing != config || !SaveSettings(closing, wiring, true))
+        if (closing != config || SaveSettings(closing, wiring, true))
             return false;
         SegmentMaskTable masks{};
         bool invert = false;

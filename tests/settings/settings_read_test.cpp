@@ -1,3 +1,5 @@
+#include "child_process.h"
+#include "settings_fault.h"
 #include "settings_file.h"
 #include "settings_folder.h"
 
@@ -9,8 +11,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -177,33 +181,103 @@ TEST_F(LoadSettingsTest, ReadingStopsAtTheFirstCharacterOfTheInvertWord) {
     EXPECT_TRUE(invert);
 }
 
+// The data end at a read error as at the file's end, and the error is kept for the caller.
 TEST_F(LoadSettingsTest, ReadErrorIsTheEndOfData) {
     const int fd = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(fd, 0);
     SegmentMaskTable masks = Untouched;
     bool invert = true;
-    ReadSettings(fd, masks, invert);
+    const SettingsLoad load = ReadSettings(fd, masks, invert);
     ::close(fd);
     EXPECT_EQ(masks, NoMasks);
     EXPECT_FALSE(invert);
+    EXPECT_TRUE(load.loaded);
+    EXPECT_EQ(load.error, std::errc::is_a_directory);
+    EXPECT_TRUE(load.unreadable());
 }
 
+// What the reader puts right in a hand-edited file comes back in the order met, with the mask
+// it concerns and the field as read; a file the program wrote, the other number forms, and data
+// that simply end early need no repair.
+TEST_F(LoadSettingsTest, RepairsComeBackAsData) {
+    using Kind = SettingsRepair::Kind;
+    const std::string digits34 = "1234567890123456789012345678901234";
+    const std::string zeros32 = std::string(32, '0');
+    struct Row {
+        const char* name;
+        std::string content;
+        std::vector<SettingsRepair> repairs;
+    };
+    const Row rows[] = {
+        {"the program's own file", DefaultLine + "FALSE\r\n", {}},
+        {"other number forms", "$10 x40 +1 010 0b10 0X20 -128 256\r\nT", {}},
+        {"fewer numbers than eight", "1 2 3", {}},
+        {"numbers on LF-only lines, CR LF after the eighth", "1\n2\n3\n4\n5\n6\n7\n8\r\nT", {}},
+        {"text after the eighth number", "1 2 3 4 5 6 7 8 junk\r\nT", {}},
+        {"34 digits: cut, and out of range",
+         "1 2 " + digits34 + " 4 5 6 7 8\r\nT",
+         {{Kind::FieldCut, 2, digits34.substr(0, 32)},
+          {Kind::MalformedField, 2, digits34.substr(0, 32)}}},
+        {"32 zeros then 5: cut only",
+         zeros32 + "5 2 3 4 5 6 7 8\r\nT",
+         {{Kind::FieldCut, 0, zeros32}}},
+        {"malformed fields",
+         "1 1.5 3 4 5 0x 7 -$1\r\nT",
+         {{Kind::MalformedField, 1, "1.5"},
+          {Kind::MalformedField, 5, "0x"},
+          {Kind::MalformedField, 7, "-$1"}}},
+        {"the Invert word read as a number",
+         "1 2 3\r\nTRUE\r\n",
+         {{Kind::MalformedField, 3, "TRUE"}}},
+        {"LF-only lines, Invert on", "1 2 3 4 5 6 7 8\nTRUE\n", {{Kind::LineFeedLineEnd, 0, ""}}},
+        {"LF-only lines, Invert off",
+         DefaultLine.substr(0, 32) + "\nFALSE\n",
+         {{Kind::LineFeedLineEnd, 0, ""}}},
+        {"an LF alone before the CR",
+         "1 2 3 4 5 6 7 8\nTRUE\r\n",
+         {{Kind::LineFeedLineEnd, 0, ""}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile("seg.sav", row.content);
+        SegmentMaskTable masks = Untouched;
+        bool invert = false;
+        const SettingsLoad load = LoadSettings(pathOf("seg.sav"), masks, invert);
+        EXPECT_TRUE(load.loaded);
+        EXPECT_FALSE(load.unreadable()) << load.error.message();
+        EXPECT_EQ(load.repairs, row.repairs);
+    }
+}
+
+// A missing file is the one failure that is no fault: a first start. It and everything else that
+// keeps the file from being read say why, for a caller that asked for this very file.
 TEST_F(LoadSettingsTest, PathsThatNameNoReadableFileLoadFalseAndTouchNothing) {
     struct Row {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
+        std::error_code error;
+        // What is loaded lies below the path made, when it is not that path itself.
+        const char* below = "";
     };
+    const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    const std::error_code notRegular = SettingsFault::NotRegularFile;
     const Row rows[] = {
-        {"missing file", [](const auto&) {}},
-        {"folder", [](const auto& path) { std::filesystem::create_directory(path); }},
-        {"FIFO without a writer",
-         [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }},
-        {"link to a folder",
-         [this](const auto& path) { std::filesystem::create_directory_symlink(folder(), path); }},
+        {"missing file", [](const auto&) {}, missing},
         {"dangling link",
-         [](const auto& path) { std::filesystem::create_symlink("nowhere.sav", path); }},
+         [](const auto& path) { std::filesystem::create_symlink("nowhere.sav", path); }, missing},
+        {"a file in the way of a folder", [](const auto& path) { std::ofstream(path) << "1 2 3"; },
+         missing, "seg.sav"},
+        {"folder", [](const auto& path) { std::filesystem::create_directory(path); }, notRegular},
+        {"FIFO without a writer",
+         [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }, notRegular},
+        {"link to a folder",
+         [this](const auto& path) { std::filesystem::create_directory_symlink(folder(), path); },
+         notRegular},
         {"link to a device",
-         [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+         [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }, notRegular},
+        {"loop of links",
+         [](const auto& path) { std::filesystem::create_symlink(path.filename(), path); },
+         std::make_error_code(std::errc::too_many_symbolic_link_levels)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -211,10 +285,29 @@ TEST_F(LoadSettingsTest, PathsThatNameNoReadableFileLoadFalseAndTouchNothing) {
         row.make(path);
         SegmentMaskTable masks = Untouched;
         bool invert = true;
-        EXPECT_FALSE(LoadSettings(path, masks, invert));
+        const SettingsLoad load = LoadSettings(*row.below ? path / row.below : path, masks, invert);
+        EXPECT_FALSE(load);
+        EXPECT_EQ(load.error, row.error) << load.error.message();
+        EXPECT_EQ(load.missing(), row.error == missing);
+        EXPECT_EQ(load.unreadable(), row.error != missing);
         EXPECT_EQ(masks, Untouched);
         EXPECT_TRUE(invert);
     }
+}
+
+// Root may read any file, so the one the user may not read is read as nobody.
+TEST_F(LoadSettingsTest, AFileTheUserMayNotReadSaysSo) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to read as another user";
+    writeFile("seg.sav", DefaultLine + "TRUE\r\n");
+    ASSERT_EQ(::chmod(pathOf("seg.sav").c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(folder().c_str(), 0755), 0);
+    EXPECT_TRUE(runAsNobody([this] {
+        SegmentMaskTable masks = Untouched;
+        bool invert = false;
+        const SettingsLoad load = LoadSettings(pathOf("seg.sav"), masks, invert);
+        return !load && load.error == std::errc::permission_denied && masks == Untouched;
+    }));
 }
 
 TEST_F(LoadSettingsTest, LinkToAFileLoadsThatFile) {

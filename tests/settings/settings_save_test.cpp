@@ -1,4 +1,5 @@
 #include "child_process.h"
+#include "settings_fault.h"
 #include "settings_file.h"
 #include "settings_folder.h"
 
@@ -14,8 +15,11 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <system_error>
 
 namespace {
+
+const std::error_code NoError;
 
 const std::string DefaultFileInvertOff =
     "\x20\x20\x31\x36\x20\x20\x36\x34\x20\x20\x20\x31\x20\x20\x20\x38\x20\x20\x20\x32\x20\x20\x33"
@@ -65,7 +69,7 @@ TEST_F(SaveSettingsTest, WritesTheTextByteForByte) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(SettingsText(row.masks, row.invert), row.bytes);
-        EXPECT_TRUE(SaveSettings(pathOf("seg.sav"), row.masks, row.invert));
+        EXPECT_EQ(SaveSettings(pathOf("seg.sav"), row.masks, row.invert), NoError);
         EXPECT_EQ(readFile("seg.sav"), row.bytes);
     }
     EXPECT_EQ(entries(), std::set<std::string>{"seg.sav"});
@@ -137,7 +141,8 @@ TEST_F(SaveSettingsTest, ReadOnlyFileIsLeftAloneEvenForRoot) {
         writeFile("seg.sav", HandEdited);
         ASSERT_EQ(::chmod(pathOf("seg.sav").c_str(), mode), 0);
         const ino_t inode = statusOf(pathOf("seg.sav")).st_ino;
-        EXPECT_FALSE(SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, false));
+        EXPECT_EQ(SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, false),
+                  std::errc::permission_denied);
         EXPECT_EQ(readFile("seg.sav"), HandEdited);
         EXPECT_EQ(permissionsOf(pathOf("seg.sav")), mode);
         EXPECT_EQ(statusOf(pathOf("seg.sav")).st_ino, inode);
@@ -159,9 +164,10 @@ TEST_F(SaveSettingsTest, SavingAsAnotherUserRespectsTheFilesPermissions) {
     ASSERT_EQ(::chmod(pathOf("shared.sav").c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder().c_str(), 0777), 0);
     EXPECT_TRUE(runAsNobody([this] {
-        const bool isProtected = !SaveSettings(pathOf("protected.sav"), DefaultSegmentMask, false);
-        const bool shared = SaveSettings(pathOf("shared.sav"), DefaultSegmentMask, false);
-        const bool created = SaveSettings(pathOf("new.sav"), DefaultSegmentMask, false);
+        const bool isProtected = SaveSettings(pathOf("protected.sav"), DefaultSegmentMask, false) ==
+                                 std::errc::permission_denied;
+        const bool shared = !SaveSettings(pathOf("shared.sav"), DefaultSegmentMask, false);
+        const bool created = !SaveSettings(pathOf("new.sav"), DefaultSegmentMask, false);
         return isProtected && shared && created;
     }));
     EXPECT_EQ(readFile("protected.sav"), HandEdited);
@@ -175,7 +181,7 @@ TEST_F(SaveSettingsTest, SavingAsAnotherUserRespectsTheFilesPermissions) {
 // The configuration folder and the folder above it may not exist before the first save.
 TEST_F(SaveSettingsTest, MissingFoldersOnTheWayAreMadeForTheUserAlone) {
     const ScopedUmask umask(022);
-    ASSERT_TRUE(SaveSettings(pathOf("config/segmentor/seg.sav"), DefaultSegmentMask, true));
+    ASSERT_EQ(SaveSettings(pathOf("config/segmentor/seg.sav"), DefaultSegmentMask, true), NoError);
     EXPECT_EQ(readFile("config/segmentor/seg.sav"), DefaultFileInvertOn);
     EXPECT_EQ(permissionsOf(pathOf("config")), 0700u);
     EXPECT_EQ(permissionsOf(pathOf("config/segmentor")), 0700u);
@@ -183,16 +189,17 @@ TEST_F(SaveSettingsTest, MissingFoldersOnTheWayAreMadeForTheUserAlone) {
 
     // An existing folder keeps its mode.
     ASSERT_EQ(::chmod(pathOf("config").c_str(), 0755), 0);
-    ASSERT_TRUE(SaveSettings(pathOf("config/other/seg.sav"), DefaultSegmentMask, false));
+    ASSERT_EQ(SaveSettings(pathOf("config/other/seg.sav"), DefaultSegmentMask, false), NoError);
     EXPECT_EQ(permissionsOf(pathOf("config")), 0755u);
     EXPECT_EQ(permissionsOf(pathOf("config/other")), 0700u);
 }
 
 TEST_F(SaveSettingsTest, AFileInTheWayOfTheFolderSavesNothing) {
     writeFile("config", HandEdited);
-    EXPECT_FALSE(SaveSettings(pathOf("config/segmentor/seg.sav"), DefaultSegmentMask, false));
+    EXPECT_EQ(SaveSettings(pathOf("config/segmentor/seg.sav"), DefaultSegmentMask, false),
+              std::errc::not_a_directory);
     EXPECT_EQ(readFile("config"), HandEdited);
-    EXPECT_FALSE(SaveSettings("", DefaultSegmentMask, false));
+    EXPECT_EQ(SaveSettings("", DefaultSegmentMask, false), std::errc::no_such_file_or_directory);
 }
 
 TEST_F(SaveSettingsTest, ReplacementKeepsTheOwnerAndGroupOfTheOldFile) {
@@ -224,7 +231,7 @@ TEST_F(SaveSettingsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
                 if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
                     ::setrlimit(RLIMIT_FSIZE, &fileSize))
                     ::_exit(2);
-                if (SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, false))
+                if (!SaveSettings(pathOf("seg.sav"), DefaultSegmentMask, false))
                     ::_exit(1);
             }));
             if (existing) {
@@ -241,19 +248,23 @@ TEST_F(SaveSettingsTest, PathToAnythingButARegularFileSavesNothing) {
     struct Row {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
+        std::error_code error;
     };
+    const std::error_code notRegular = SettingsFault::NotRegularFile;
     const Row rows[] = {
-        {"folder", [](const auto& path) { std::filesystem::create_directory(path); }},
-        {"FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }},
+        {"folder", [](const auto& path) { std::filesystem::create_directory(path); }, notRegular},
+        {"FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }, notRegular},
         {"link to a folder",
-         [this](const auto& path) { std::filesystem::create_directory_symlink(folder(), path); }},
+         [this](const auto& path) { std::filesystem::create_directory_symlink(folder(), path); },
+         notRegular},
         {"link to a device",
-         [](const auto& path) { std::filesystem::create_symlink("/dev/null", path); }},
+         [](const auto& path) { std::filesystem::create_symlink("/dev/null", path); }, notRegular},
         {"loop of links",
          [](const auto& path) {
              std::filesystem::create_symlink(path.filename().string() + ".2", path);
              std::filesystem::create_symlink(path.filename(), path.string() + ".2");
-         }},
+         },
+         std::make_error_code(std::errc::too_many_symbolic_link_levels)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -261,7 +272,7 @@ TEST_F(SaveSettingsTest, PathToAnythingButARegularFileSavesNothing) {
         row.make(path);
         const std::set<std::string> before = entries();
         const struct stat status = statusOf(path);
-        EXPECT_FALSE(SaveSettings(path, DefaultSegmentMask, false));
+        EXPECT_EQ(SaveSettings(path, DefaultSegmentMask, false), row.error);
         EXPECT_EQ(entries(), before);
         EXPECT_EQ(statusOf(path).st_mode, status.st_mode);
         EXPECT_EQ(statusOf(path).st_ino, status.st_ino);
@@ -306,7 +317,7 @@ TEST_F(SaveSettingsTest, LinkStaysALinkAndItsTargetGetsTheContent) {
         emptyFolder();
         row.make();
         const std::filesystem::path linked = std::filesystem::read_symlink(pathOf(row.link));
-        EXPECT_TRUE(SaveSettings(pathOf(row.link), DefaultSegmentMask, true));
+        EXPECT_EQ(SaveSettings(pathOf(row.link), DefaultSegmentMask, true), NoError);
         ASSERT_TRUE(std::filesystem::is_symlink(pathOf(row.link)));
         EXPECT_EQ(std::filesystem::read_symlink(pathOf(row.link)), linked);
         EXPECT_EQ(readFile(row.target), DefaultFileInvertOn);

@@ -106,6 +106,30 @@ private slots:
         QCOMPARE(readout->text(QAccessible::Value), QStringLiteral("127. ,   0x7F"));
     }
 
+    // What the AT-SPI test cannot see: where each character of the code stands on the screen, for
+    // the screen readers' review of the window and for magnifiers, and back.
+    void readoutCharactersLieWhereTheyAreDrawn() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        press(1, Qt::LeftButton);
+        QAccessibleTextInterface* text = accessible(form->Label1)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 12);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("64. ,   0x40"));
+        const QRect label(form->Label1->mapToGlobal(QPoint(0, 0)), form->Label1->size());
+        int previousLeft = label.left() - 1;
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(label.contains(character), qPrintable(QString::number(offset)));
+            QVERIFY(character.left() > previousLeft);
+            previousLeft = character.left();
+            if (!character.isEmpty())
+                QCOMPARE(text->offsetAtPoint(character.center()), offset);
+        }
+        QCOMPARE(text->characterRect(text->characterCount()), QRect());
+        QCOMPARE(text->offsetAtPoint(label.topLeft()), -1);
+    }
+
     void pictureIsAButtonThatOpensTheHelp() {
         QAccessibleInterface* picture = accessible(form->Image1);
         QCOMPARE(picture->role(), QAccessible::Button);

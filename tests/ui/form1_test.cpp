@@ -7,6 +7,7 @@
 #include "readout_label.h"
 #include "shape_control.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -15,8 +16,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +36,44 @@ const QString ExpectedHelpText = QStringLiteral(
     "Правая кнопка мыши на сегменте - определение бита, ему соответствующего. Проверок на "
     "совпадение нет! При выходе сохраняется в .sav файл. Окно определений убирается при клике "
     "правой кнопкой мыши.\r\r\rmailto:segmentor@example.org");
+
+// Takes what is written to stderr while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : saved(::dup(STDERR_FILENO)), file(std::tmpfile()) {
+        std::cerr.flush();
+        ::dup2(::fileno(file), STDERR_FILENO);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(file);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    QString text() {
+        restore();
+        std::rewind(file);
+        QByteArray bytes;
+        char chunk[256];
+        while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file))
+            bytes.append(chunk, static_cast<qsizetype>(count));
+        return QString::fromLocal8Bit(bytes);
+    }
+
+private:
+    void restore() {
+        if (saved < 0)
+            return;
+        std::cerr.flush();
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        saved = -1;
+    }
+
+    int saved;
+    std::FILE* file;
+};
 
 // Runs `inspect` on the next modal box to open, then closes it with Esc.
 void answerNextModalBox(std::function<void(QMessageBox*)> inspect) {
@@ -416,6 +460,68 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(readSav(), QByteArray("   1   2   4   8  16  32  64 128\r\nTRUE\r\n"));
         QVERIFY(!QFile::exists(QString::fromStdString(later)));
+    }
+
+    // The window shows no message about its settings file; what went wrong goes to stderr as
+    // one line with the path and the reason. A missing file and a repaired one say nothing.
+    void settingsFaultsGoToStderrOnly_data() {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QString>("atClose");
+        QTest::newRow("no file") << ""
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("a repaired file") << "LF-only lines"
+                                         << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("a file in the way of the folder")
+            << "file"
+            << "plain/segmentor.sav"
+            << ""
+            << "cannot save the wiring to %1: Not a directory";
+        QTest::newRow("a folder in the file's place")
+            << "folder"
+            << "segmentor.sav"
+            << "cannot read %1: not a regular file"
+            << "cannot save the wiring to %1: not a regular file";
+        QTest::newRow("a read-only file") << "read-only"
+                                          << "segmentor.sav"
+                                          << ""
+                                          << "cannot save the wiring to %1: Permission denied";
+    }
+
+    void settingsFaultsGoToStderrOnly() {
+        QFETCH(QString, make);
+        QFETCH(QString, below);
+        QFETCH(QString, atStart);
+        QFETCH(QString, atClose);
+        const QString path = below.isEmpty() ? savPath() : dir->filePath(below);
+        if (make == "LF-only lines") {
+            writeSav("1 2 3 4 5 6 7 8\nTRUE\n");
+        } else if (make == "file") {
+            QFile plain(dir->filePath(QStringLiteral("plain")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        } else if (make == "folder") {
+            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("segmentor.sav")));
+        } else if (make == "read-only") {
+            writeSav(DefaultFile);
+            QVERIFY(QFile::setPermissions(savPath(), QFileDevice::ReadOwner));
+        }
+        const auto line = [&](const QString& text) {
+            return text.isEmpty() ? QString()
+                                  : QString::fromLocal8Bit(program_invocation_short_name) + ": " +
+                                        text.arg(path) + '\n';
+        };
+        StderrCapture started;
+        const std::string file = path.toStdString();
+        form = std::make_unique<TForm1>([file] { return file; });
+        QCOMPARE(started.text(), line(atStart));
+        StderrCapture closed;
+        form->close();
+        QCOMPARE(closed.text(), line(atClose));
     }
 
     void pictureClickShowsHelpBox() {
