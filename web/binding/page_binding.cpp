@@ -1,0 +1,33 @@
+#include "page_binding.h"
+
+#include <emscripten/emscripten.h>
+
+namespace {
+
+DigitPage digit;
+std::string input;
+std::string output;
+
+} // namespace
+
+DigitPage& pageDigit() {
+    return digit;
+}
+
+const std::string& pageInputBytes() {
+    return input;
+}
+
+const char* pageText(std::string text) {
+    output = std::move(text);
+    return output.c_str();
+}
+
+extern "C" {
+
+// A buffer of size bytes for the script to fill before it calls a function that reads it.
+EMSCRIPTEN_KEEPALIVE char* pageInput(int size) {
+    input.assign(static_cast<std::size_t>(size), '\0');
+    return input.data();
+}
+}

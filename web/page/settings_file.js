@@ -1,0 +1,61 @@
+// The settings file: the window's .sav file to download and to open, and the same text kept in
+// the browser's local storage so that the next visit starts with this wiring.
+SegmentorPage.parts.push((() => {
+    const page = SegmentorPage;
+    const storageKey = 'segmentor.sav';
+    const fileName = 'segmentor.sav';
+
+    const bytesOf = (text) => Uint8Array.from(text, (ch) => ch.charCodeAt(0) & 0xff);
+
+    function open(bytes) {
+        page.input(bytes);
+        page.module._settingsOpen();
+    }
+
+    // Storage may be switched off or full; the page then simply forgets.
+    function stored() {
+        try {
+            return localStorage.getItem(storageKey);
+        } catch {
+            return null;
+        }
+    }
+    function store(text) {
+        try {
+            localStorage.setItem(storageKey, text);
+        } catch {
+            // Nothing to do: the wiring lives on until the page is closed.
+        }
+    }
+
+    function download() {
+        const text = page.text(page.module._settingsText());
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytesOf(text)], {type: 'application/octet-stream'}));
+        link.download = fileName;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }
+
+    return {
+        start() {
+            const saved = stored();
+            if (saved !== null)
+                open(bytesOf(saved));
+            document.getElementById('settings-file-download').addEventListener('click', download);
+            const chooser = document.getElementById('settings-file-open');
+            chooser.addEventListener('change', async () => {
+                const file = chooser.files[0];
+                if (!file)
+                    return;
+                open(new Uint8Array(await file.arrayBuffer()));
+                chooser.value = '';
+                page.update();
+            });
+        },
+
+        update() {
+            store(page.text(page.module._settingsText()));
+        },
+    };
+})());
