@@ -18,7 +18,7 @@ all: build
 DEP_GROUPS = build
 test: DEP_GROUPS = build test deb web
 unit-asan fuzz fuzz-merge: DEP_GROUPS = build test
-bench: DEP_GROUPS = build bench
+bench: DEP_GROUPS = build bench web
 deb: DEP_GROUPS = build deb
 web: DEP_GROUPS = web
 
@@ -66,10 +66,13 @@ fuzz-merge: deps $(FUZZ_BUILD)/CMakeCache.txt
 test: build unit-asan fuzz deb web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+# The page's benchmarks also need its floor page and the browser driver of the tests.
+bench: deps web
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSEGMENTOR_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bash bench/run.sh $(BENCH_BUILD)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target segmentor_floor_page
+	sh tests/web/browser_setup.sh $(BENCH_BUILD)/browser-driver
+	bash bench/run.sh $(BENCH_BUILD) $(WEB_BUILD) $(BENCH_BUILD)/browser-driver
 
 # The Debian package, built as Debian builds its own: compiler flags from dpkg-buildflags with all
 # hardening, installed under /usr, the wiring kept in the user's configuration folder. The last

@@ -4,8 +4,9 @@ it, the page's own scripts and styles, and the window's picture as a PNG. The co
 exactly these scripts and styles, by their hashes, and nothing from any address.
 
 Usage: assemble_page.py --page DIR --module MODULE.js --wasm MODULE.wasm --picture PICTURE.bmp --output PAGE.html PART...
-Each PART has DIR/PART.html, DIR/PART.js and DIR/PART.css; DIR/page.html holds the frame,
-DIR/start.js what every part shares, DIR/page.css the styles of the whole page.
+Each PART has DIR/PART.html, DIR/PART.js and DIR/PART.css, or, when PART is a path with a folder,
+PART.html, PART.js and PART.css; DIR/page.html holds the frame, DIR/start.js what every part
+shares, DIR/page.css the styles of the whole page.
 """
 
 import argparse
@@ -58,14 +59,18 @@ def main():
     def read(name):
         return (args.page / name).read_text(encoding="utf-8")
 
+    def read_part(part, kind):
+        return read(part + kind) if "/" not in part else pathlib.Path(part + kind).read_text(
+            encoding="utf-8")
+
     picture = "data:image/png;base64," + base64.b64encode(
         png_from_bmp(args.picture.read_bytes())).decode()
-    markup = "".join(read(part + ".html") for part in args.parts).replace("@PICTURE@", picture)
-    styles = read("page.css") + "".join(read(part + ".css") for part in args.parts)
+    markup = "".join(read_part(part, ".html") for part in args.parts).replace("@PICTURE@", picture)
+    styles = read("page.css") + "".join(read_part(part, ".css") for part in args.parts)
     # The module's bytes, which start.js hands to the module's script.
     wasm = base64.b64encode(args.wasm.read_bytes()).decode()
     scripts = [args.module.read_text(encoding="utf-8"),
-               "const SegmentorWasm = '" + wasm + "';\n" + read("start.js") + "".join(read(part + ".js") for part in args.parts)]
+               "const SegmentorWasm = '" + wasm + "';\n" + read("start.js") + "".join(read_part(part, ".js") for part in args.parts)]
     for text in scripts + [styles]:
         assert "</" not in text.replace("<\\/", ""), "an inline text must not close its element"
 
