@@ -68,6 +68,22 @@ await withBrowser(async (context) => {
     await page.mouse.up();
     await expectShown(page, 'adeg', '101. ,   0x65', 'after a press on d released outside');
 
+    step('held Shift, Ctrl or Alt change nothing; side buttons and the wheel do nothing');
+    await segment(page, 'f').click({ modifiers: ['Shift', 'Control', 'Alt'] });
+    await expectShown(page, 'adefg', '69. ,   0x45', 'after f with modifiers');
+    await segment(page, 'f').click({ modifiers: ['Shift'] });
+    await expectShown(page, 'adeg', '101. ,   0x65', 'after f again');
+    const box = await segment(page, 'f').boundingBox();
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    const input = await context.newCDPSession(page);
+    for (const button of ['back', 'forward']) {
+        for (const type of ['mousePressed', 'mouseReleased'])
+            await input.send('Input.dispatchMouseEvent', { type, button, x, y, clickCount: 1 });
+    }
+    await page.mouse.move(x, y);
+    await page.mouse.wheel(0, 100);
+    await expectShown(page, 'adeg', '101. ,   0x65', 'after side buttons and the wheel on f');
+
     step('a right double click keeps the list open at the same bit and toggles nothing');
     await segment(page, 'h').dblclick({ button: 'right' });
     expectEqual(await settingsList(page).isVisible(), true, 'list shown');

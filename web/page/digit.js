@@ -44,13 +44,18 @@ SegmentorPage.parts.push((() => {
         svg.append(rect);
         button.append(svg);
 
+        // Keeps the middle button from scrolling, a press from taking the focus away, and the side
+        // buttons, which press nothing, from going back or forward in the browser's history.
         button.addEventListener('mousedown', (event) => {
+            event.preventDefault();
             if (event.button > 2)
                 return;
-            // Keeps the middle button from scrolling and the press from taking the focus away.
-            event.preventDefault();
             rightPressPending = event.button === 2;
             press(i, event.button);
+        });
+        button.addEventListener('mouseup', (event) => {
+            if (event.button > 2)
+                event.preventDefault();
         });
         button.addEventListener('contextmenu', (event) => {
             event.preventDefault();
