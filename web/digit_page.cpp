@@ -37,6 +37,12 @@ void DigitPage::setInvert(bool on) {
     UpdateDisplay();
 }
 
+void DigitPage::setWiring(const SegmentMaskTable& masks) {
+    segments.SegmentMask = masks;
+    settShown = false;
+    UpdateDisplay();
+}
+
 void DigitPage::setSettItem(int k) {
     k = std::clamp(k, -1, 7);
     if (k == settItemIndex)

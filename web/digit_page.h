@@ -28,6 +28,11 @@ public:
     // A change of the Invert box by the user; setting it to the state it has raises nothing.
     void setInvert(bool on);
 
+    // The whole wiring replaced from outside the digit, as the page's wiring editor does: the
+    // Settings list, which showed a segment's former bit, is hidden, and the digit is redrawn.
+    // PortByte stays, as it does when a bit is chosen in the list.
+    void setWiring(const SegmentMaskTable& masks);
+
     bool segmentShownLit(Segment i) const { return shownLit[i]; }
     const std::string& readout() const { return readoutText; }
     bool invert() const { return invertChecked; }

@@ -192,6 +192,19 @@ TEST(DigitPage, RightPressOnAMaskWithoutOneBitChecksNothing) {
     }
 }
 
+TEST(DigitPage, NewWiringHidesTheListAndRedrawsWithThePortByteKept) {
+    const SegmentMaskTable masks{1, 2, 4, 8, 16, 32, 64, 128};
+    DigitPage page;
+    page.formCreate(nullptr, false);
+    page.segmentMouseDown(a, PressButton::Left);
+    page.segmentMouseDown(b, PressButton::Right);
+    page.setWiring(masks);
+    EXPECT_FALSE(page.settVisible());
+    EXPECT_EQ(page.model().SegmentMask, masks);
+    EXPECT_EQ(shownLit(page), "e");
+    EXPECT_EQ(page.readout(), "16. ,   0x10");
+}
+
 TEST(DigitPage, CreationReadsWiringAndInvertAndStartsAfresh) {
     const SegmentMaskTable masks{1, 2, 4, 8, 16, 32, 64, 128};
     DigitPage page;
