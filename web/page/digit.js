@@ -17,8 +17,6 @@ SegmentorPage.parts.push((() => {
     // press. A context menu event on its own (the menu key, a long touch) is the right press.
     let rightPressPending = false;
 
-    const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
-
     function press(i, button) {
         page.module._digitSegmentMouseDown(i, button);
         page.update();
@@ -101,9 +99,6 @@ SegmentorPage.parts.push((() => {
     return {
         start() {
             const m = page.module;
-            const part = document.getElementById('digit-part');
-            part.style.setProperty('--lit', colour(m._digitLitColour()));
-            part.style.setProperty('--dark', colour(m._digitDarkColour()));
             document.getElementById('digit-caption').textContent = page.text(m._digitCaption());
 
             const holder = document.getElementById('digit-segments');

@@ -38,6 +38,10 @@ const SegmentorPage = {
 const wasmBinary = Uint8Array.from(atob(SegmentorWasm), (ch) => ch.charCodeAt(0));
 SegmentorModule({wasmBinary}).then((module) => {
     SegmentorPage.module = module;
+    // The window's two segment colours, for every part that draws segments.
+    const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+    document.documentElement.style.setProperty('--lit', colour(module._digitLitColour()));
+    document.documentElement.style.setProperty('--dark', colour(module._digitDarkColour()));
     for (const part of SegmentorPage.parts)
         part.start();
     SegmentorPage.update();
