@@ -13,6 +13,7 @@ async function expectShown(page, lit, text, what) {
 
 const sav = (masks, invert) => `${masks}\r\n${invert}\r\n`;
 
+// Touch is switched on so that a touch screen's events reach the page beside the mouse's.
 await withBrowser(async (context) => {
     step('first visit: a dark digit, the readout of 0, Invert off, no list');
     let page = await openPage(context);
@@ -94,6 +95,21 @@ await withBrowser(async (context) => {
     expectEqual(await settingsList(page).isVisible(), false, 'a left press hides it');
     await expectShown(page, 'abcdeg', '100. ,   0x64', 'after c, which shares Q0 with b');
 
+    step('on a touch screen a tap toggles and a long touch opens the list');
+    const touch = async (letter, holdMs) => {
+        const place = await segment(page, letter).boundingBox();
+        const point = { x: place.x + place.width / 2, y: place.y + place.height / 2 };
+        await input.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+        await page.waitForTimeout(holdMs);
+        await input.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    };
+    await touch('f', 800);
+    expectEqual(await settingsList(page).isVisible(), true, 'list shown after a long touch on f');
+    expectEqual(await bitItem(page, 5).isChecked(), true, 'Q5 checked for f');
+    await touch('f', 50);
+    expectEqual(await settingsList(page).isVisible(), false, 'a tap hides the list');
+    await expectShown(page, 'abcdefg', '68. ,   0x44', 'after a tap on f');
+
     step('the picture opens the help; Esc closes it; a right click opens nothing');
     const picture = page.getByRole('button', { name: 'Справка' });
     expectEqual(await picture.getAttribute('title'), 'https://segmentor.example.org', 'hint');
@@ -108,4 +124,4 @@ await withBrowser(async (context) => {
         'клике правой кнопкой мыши.\n\n\nmailto:segmentor@example.org', 'help text');
     await page.keyboard.press('Escape');
     expectEqual(await help.isVisible(), false, 'help closed');
-});
+}, { hasTouch: true });

@@ -14,8 +14,13 @@ SegmentorPage.parts.push((() => {
     const items = [];
     const places = [];
     // A right press shows the browser's context menu event afterwards; that one is not a second
-    // press. A context menu event on its own (the menu key, a long touch) is the right press.
+    // press. A context menu event on its own (the menu key, Shift+F10) is the right press.
     let rightPressPending = false;
+    // A touch held this long is the right press; a shorter one is a tap, which the browser turns
+    // into a left press.
+    const longTouchMs = 500;
+    let longTouch = 0;
+    let longTouchPressed = false;
 
     function press(i, button) {
         page.module._digitSegmentMouseDown(i, button);
@@ -53,6 +58,27 @@ SegmentorPage.parts.push((() => {
         });
         button.addEventListener('mouseup', (event) => {
             if (event.button > 2)
+                event.preventDefault();
+        });
+        // Some browsers send a context menu event for a long touch, others nothing: the page's own
+        // timer makes the press either way, and the event that may follow adds nothing.
+        button.addEventListener('pointerdown', (event) => {
+            clearTimeout(longTouch);
+            rightPressPending = false;
+            longTouchPressed = false;
+            if (event.pointerType !== 'touch')
+                return;
+            longTouch = setTimeout(() => {
+                rightPressPending = true;
+                longTouchPressed = true;
+                press(i, 2);
+            }, longTouchMs);
+        });
+        for (const type of ['pointerup', 'pointercancel', 'pointerleave'])
+            button.addEventListener(type, () => clearTimeout(longTouch));
+        // The end of a long touch is no tap: the browser must not add a left press for it.
+        button.addEventListener('touchend', (event) => {
+            if (longTouchPressed)
                 event.preventDefault();
         });
         button.addEventListener('contextmenu', (event) => {
