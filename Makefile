@@ -93,7 +93,7 @@ deb: deps
 # node does not search by itself.
 web: deps
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel
-	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target segmentor_page
 	@echo $(abspath $(WEB_BUILD))/segmentor.html
 
 install: build

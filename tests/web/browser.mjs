@@ -1,6 +1,7 @@
 // Opens the built page in the system chromium through playwright-core, as the browser tests share
 // it: a fresh profile each time, nothing of the browser's own that reaches the network, and every
 // console error or page error counted as a failure.
+import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -125,4 +126,30 @@ export async function openSav(page, file) {
             throw new Error(`the page did not read ${file}`);
         await page.waitForTimeout(50);
     }
+}
+
+// segcode's output for its arguments, as text; its own errors fail the test.
+export function segcodeOutput(segcode, args, input) {
+    return execFileSync(segcode, args, { encoding: 'latin1', input, stdio: 'pipe' });
+}
+
+// Puts a wiring in force through the wiring part's editor.
+export async function applyWiring(page, wiring) {
+    const part = page.getByRole('region', { name: 'Wiring' });
+    await part.getByRole('textbox', { name: 'Masks or order:' }).fill(wiring);
+    await part.getByRole('button', { name: 'Apply' }).click();
+}
+
+// Sets the Invert box and the flip and mirror switches.
+export async function setOptions(page, { invert, flip, mirror }) {
+    await invertBox(page).setChecked(invert);
+    const part = page.getByRole('region', { name: 'Wiring' });
+    await part.getByRole('checkbox', { name: /^Flip/ }).setChecked(flip);
+    await part.getByRole('checkbox', { name: /^Mirror/ }).setChecked(mirror);
+}
+
+// segcode's options for the same choices.
+export function segcodeOptions(wiring, { invert, flip, mirror }) {
+    return ['--wiring', wiring, ...(invert ? ['--invert'] : []), ...(flip ? ['--flip'] : []),
+        ...(mirror ? ['--mirror'] : [])];
 }

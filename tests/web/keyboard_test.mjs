@@ -1,10 +1,15 @@
 // The page with the keyboard alone: Tab reaches every control, Space and Enter press a segment,
 // Shift+F10 is the right press, the arrow keys move through the Settings list, and each move
-// chooses, as in the window. The story composes a 2, rewires b to Q3 and switches Invert on.
+// chooses, as in the window. The story composes a 2, rewires b to Q3, switches Invert on and
+// exports the table, copied and downloaded.
+import fs from 'node:fs';
 import {
-    bitItem, downloadSav, expectEqual, invertBox, litSegments, openPage, readout, segment,
-    settingsList, step, withBrowser,
+    bitItem, expectEqual, invertBox, litSegments, openPage, readout, segcodeOutput,
+    segment, settingsList, step, testArguments, withBrowser,
 } from './browser.mjs';
+
+// Arguments after the common ones: SEGCODE.
+const [segcode] = testArguments;
 
 // Presses Tab until the control has the focus; fails after a round through the whole page.
 async function tabTo(page, control, what) {
@@ -17,6 +22,7 @@ async function tabTo(page, control, what) {
 }
 
 await withBrowser(async (context) => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     const page = await openPage(context);
 
     step('every control is reached with Tab');
@@ -26,6 +32,13 @@ await withBrowser(async (context) => {
         [page.getByRole('button', { name: 'Справка' }), 'the picture'],
         [page.getByRole('button', { name: 'Download .sav' }), 'Download'],
         [page.getByLabel('Open .sav'), 'Open'],
+        [page.getByRole('textbox', { name: 'Masks or order:' }), 'the wiring editor'],
+        [page.getByRole('checkbox', { name: /^Flip/ }), 'Flip'],
+        [page.getByRole('checkbox', { name: /^Mirror/ }), 'Mirror'],
+        [page.getByRole('spinbutton', { name: /^Digits/ }).first(), 'the glyphs\' digits'],
+        [page.getByRole('combobox', { name: 'Format' }), 'Format'],
+        [page.getByRole('button', { name: 'Copy' }), 'Copy'],
+        [page.getByRole('button', { name: 'Start' }), 'the discovery\'s Start'],
     ];
     for (const [control, what] of controls) {
         await tabTo(page, control, what);
@@ -71,8 +84,27 @@ await withBrowser(async (context) => {
 
     step('Enter on Download gives the wiring');
     await tabTo(page, page.getByRole('button', { name: 'Download .sav' }), 'Download');
-    const [download] = await Promise.all([page.waitForEvent('download'),
-        page.keyboard.press('Enter')]);
-    expectEqual(download.suggestedFilename(), 'segmentor.sav', 'file name');
-    expectEqual(await downloadSav(page), '  16   8   1   8   2  32   1   4\r\nTRUE\r\n', '.sav bytes');
+    const [sav] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+    expectEqual(sav.suggestedFilename(), 'segmentor.sav', 'file name');
+    expectEqual(fs.readFileSync(await sav.path(), 'latin1'),
+        '  16   8   1   8   2  32   1   4\r\nTRUE\r\n', '.sav bytes');
+
+    step('export the table in hexadecimal: the format chosen with the arrow keys, then Copy');
+    const exports = page.getByRole('region', { name: 'Export' });
+    const expected = segcodeOutput(segcode, ['table', '--format', 'hex', '--invert',
+        '--wiring', '16,8,1,8,2,32,1,4']);
+    await tabTo(page, exports.getByRole('combobox', { name: 'Format' }), 'Format');
+    await page.keyboard.press('ArrowDown');
+    expectEqual(await exports.getByRole('textbox', { name: 'Exported text' }).inputValue(),
+        expected, 'the hexadecimal table');
+    await tabTo(page, exports.getByRole('button', { name: 'Copy' }), 'Copy');
+    await page.keyboard.press('Enter');
+    await exports.getByRole('status').filter({ hasText: 'Copied' }).waitFor();
+    expectEqual(await page.evaluate(() => navigator.clipboard.readText()), expected, 'copied');
+
+    step('and Download');
+    await tabTo(page, exports.getByRole('button', { name: 'Download' }), 'Download');
+    const [file] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+    expectEqual(file.suggestedFilename(), 'segment_codes.txt', 'file name');
+    expectEqual(fs.readFileSync(await file.path(), 'latin1'), expected, 'downloaded');
 });

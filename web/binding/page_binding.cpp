@@ -5,6 +5,7 @@
 namespace {
 
 DigitPage digit;
+DisplayView view;
 std::string input;
 std::string output;
 
@@ -12,6 +13,14 @@ std::string output;
 
 DigitPage& pageDigit() {
     return digit;
+}
+
+DisplayView& pageView() {
+    return view;
+}
+
+PortWiring pageWiring() {
+    return {digit.model().SegmentMask, digit.invert()};
 }
 
 const std::string& pageInputBytes() {

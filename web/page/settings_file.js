@@ -28,21 +28,14 @@ SegmentorPage.parts.push((() => {
         }
     }
 
-    function download() {
-        const text = page.text(page.module._settingsText());
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytesOf(text)], {type: 'application/octet-stream'}));
-        link.download = fileName;
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 0);
-    }
-
     return {
         start() {
             const saved = stored();
             if (saved !== null)
                 open(bytesOf(saved));
-            document.getElementById('settings-file-download').addEventListener('click', download);
+            document.getElementById('settings-file-download').addEventListener('click', () => {
+                page.download(fileName, bytesOf(page.text(page.module._settingsText())));
+            });
             const chooser = document.getElementById('settings-file-open');
             chooser.addEventListener('change', async () => {
                 const file = chooser.files[0];

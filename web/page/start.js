@@ -17,6 +17,46 @@ const SegmentorPage = {
         this.module.HEAPU8.set(bytes, address);
     },
 
+    // A picture of the digit with the given segments lit (bit i for segment i), drawn from the
+    // window's places, for the parts that show glyphs; label names it for screen readers.
+    digitPicture(lit, label) {
+        const m = this.module;
+        const namespace = 'http://www.w3.org/2000/svg';
+        const svg = document.createElementNS(namespace, 'svg');
+        const places = [];
+        for (let i = 0; i < m._digitSegmentCount(); ++i)
+            places.push([0, 1, 2, 3].map((edge) => m._digitSegmentPlace(i, edge)));
+        const left = Math.min(...places.map((p) => p[0]));
+        const top = Math.min(...places.map((p) => p[1]));
+        const right = Math.max(...places.map((p) => p[0] + p[2]));
+        const bottom = Math.max(...places.map((p) => p[1] + p[3]));
+        const margin = 10;
+        svg.setAttribute('viewBox', `${left - margin} ${top - margin} ` +
+            `${right - left + 2 * margin} ${bottom - top + 2 * margin}`);
+        svg.setAttribute('role', 'img');
+        svg.setAttribute('aria-label', label);
+        places.forEach(([x, y, width, height], i) => {
+            const rect = document.createElementNS(namespace, 'rect');
+            rect.setAttribute('x', String(x + 0.5));
+            rect.setAttribute('y', String(y + 0.5));
+            rect.setAttribute('width', String(width - 1));
+            rect.setAttribute('height', String(height - 1));
+            if (lit & (1 << i))
+                rect.classList.add('lit');
+            svg.append(rect);
+        });
+        return svg;
+    },
+
+    // Offers bytes (a Uint8Array) or text as a file to save.
+    download(name, content) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([content], {type: 'application/octet-stream'}));
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    },
+
     update() {
         for (const part of this.parts)
             part.update();
