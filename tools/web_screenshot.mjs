@@ -1,5 +1,5 @@
-// Makes the README's picture of the browser page, docs/web-page.png: a 2 composed, and the
-// Settings list open for segment b.
+// Makes the README's picture of the browser page, docs/web-page.png: its top, with a 2 composed,
+// the Settings list open for segment b, and the wiring below.
 // Usage: node tools/web_screenshot.mjs PAGE DRIVER_DIR OUTPUT.png
 //   (PAGE: build-web/segmentor.html; DRIVER_DIR: build/tests/web/browser-driver after make test)
 import {
@@ -14,5 +14,5 @@ await withBrowser(async (context) => {
         await segment(page, letter).click();
     await segment(page, 'b').click({ button: 'right' });
     await page.mouse.move(0, 0);
-    await page.screenshot({ path: output, fullPage: true });
-}, { viewport: { width: 720, height: 600 } });
+    await page.screenshot({ path: output });
+}, { viewport: { width: 720, height: 1000 } });
