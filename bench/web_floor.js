@@ -1,5 +1,7 @@
 // The floor page: the same module started the same way, showing one readout and nothing else.
 SegmentorPage.parts.push({
+    first: true,
+
     start() {
         SegmentorPage.module._digitStart();
     },

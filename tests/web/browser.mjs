@@ -74,6 +74,12 @@ export async function openPage(context) {
     page.on('pageerror', (error) => fail(`page error: ${error.message}`));
     await page.goto(pageUrl);
     await readout(page).filter({ hasText: '0x' }).waitFor();
+    // The parts below the digit start just after it.
+    for (let tries = 0; (await page.getByRole('main').getAttribute('aria-busy')) !== 'false'; ++tries) {
+        if (tries === 100)
+            throw new Error('the page never finished starting');
+        await page.waitForTimeout(20);
+    }
     return page;
 }
 

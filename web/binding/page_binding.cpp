@@ -1,5 +1,7 @@
 #include "page_binding.h"
 
+#include "settings_file.h"
+
 #include <emscripten/emscripten.h>
 
 namespace {
@@ -38,5 +40,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* pageInput(int size) {
     input.assign(static_cast<std::size_t>(size), '\0');
     return input.data();
+}
+
+// Changes whenever the wiring, the Invert choice or the view does, and only then.
+EMSCRIPTEN_KEEPALIVE const char* pageWiringKey() {
+    const PortWiring wiring = pageWiring();
+    return pageText(SettingsText(wiring.masks, wiring.invert) + (view.flip ? 'F' : '-') +
+                    (view.mirror ? 'M' : '-'));
 }
 }

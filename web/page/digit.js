@@ -123,6 +123,8 @@ SegmentorPage.parts.push((() => {
     }
 
     return {
+        first: true,
+
         start() {
             const m = page.module;
             document.getElementById('digit-caption').textContent = page.text(m._digitCaption());

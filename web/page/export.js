@@ -56,6 +56,9 @@ SegmentorPage.parts.push((() => {
             });
         },
 
-        update: show,
+        update(wiringChanged) {
+            if (wiringChanged)
+                show();
+        },
     };
 })());

@@ -31,18 +31,32 @@ SegmentorPage.parts.push((() => {
             draw(document.getElementById('glyphs-text-row'));
     }
 
+    let drawnOnce = false;
+
+    function drawAll() {
+        page.module._listingMake(0, 0, 0);
+        draw(document.getElementById('glyphs-table'));
+        page.module._listingMake(1, 0, 0);
+        draw(document.getElementById('glyphs-font'));
+        drawText();
+    }
+
     return {
         start() {
             text.addEventListener('input', drawText);
             digits.addEventListener('input', drawText);
         },
 
-        update() {
-            page.module._listingMake(0, 0, 0);
-            draw(document.getElementById('glyphs-table'));
-            page.module._listingMake(1, 0, 0);
-            draw(document.getElementById('glyphs-font'));
-            drawText();
+        update(wiringChanged) {
+            if (!wiringChanged)
+                return;
+            // The first drawing, the page's longest, waits until the digit has been shown.
+            if (drawnOnce) {
+                drawAll();
+            } else {
+                drawnOnce = true;
+                setTimeout(drawAll, 0);
+            }
         },
     };
 })());

@@ -29,6 +29,8 @@ SegmentorPage.parts.push((() => {
     }
 
     return {
+        first: true,
+
         start() {
             const saved = stored();
             if (saved !== null)
@@ -47,8 +49,9 @@ SegmentorPage.parts.push((() => {
             });
         },
 
-        update() {
-            store(page.text(page.module._settingsText()));
+        update(wiringChanged) {
+            if (wiringChanged)
+                store(page.text(page.module._settingsText()));
         },
     };
 })());

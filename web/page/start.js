@@ -1,10 +1,14 @@
 'use strict';
 // What every part of the page shares: the WebAssembly module once it has started, the parts in
 // the order of the page, and update(), which each part calls after forwarding the user's action so
-// that every part draws what the module now holds.
+// that every part draws what the module now holds. A part is an object with start(), which builds
+// it once the module is there, and update(wiringChanged), which draws it; first: true marks the
+// parts the first readout needs.
 const SegmentorPage = {
     parts: [],
     module: null,
+    wiringKey: null,
+    pictureTemplate: null,
 
     // A text the module returns, from its address in the module's memory.
     text(address) {
@@ -20,6 +24,19 @@ const SegmentorPage = {
     // A picture of the digit with the given segments lit (bit i for segment i), drawn from the
     // window's places, for the parts that show glyphs; label names it for screen readers.
     digitPicture(lit, label) {
+        if (!this.pictureTemplate)
+            this.pictureTemplate = this.makePictureTemplate();
+        const svg = this.pictureTemplate.cloneNode(true);
+        svg.setAttribute('aria-label', label);
+        [...svg.children].forEach((rect, i) => {
+            if (lit & (1 << i))
+                rect.classList.add('lit');
+        });
+        return svg;
+    },
+
+    // The dark digit that every picture copies.
+    makePictureTemplate() {
         const m = this.module;
         const namespace = 'http://www.w3.org/2000/svg';
         const svg = document.createElementNS(namespace, 'svg');
@@ -34,17 +51,14 @@ const SegmentorPage = {
         svg.setAttribute('viewBox', `${left - margin} ${top - margin} ` +
             `${right - left + 2 * margin} ${bottom - top + 2 * margin}`);
         svg.setAttribute('role', 'img');
-        svg.setAttribute('aria-label', label);
-        places.forEach(([x, y, width, height], i) => {
+        for (const [x, y, width, height] of places) {
             const rect = document.createElementNS(namespace, 'rect');
             rect.setAttribute('x', String(x + 0.5));
             rect.setAttribute('y', String(y + 0.5));
             rect.setAttribute('width', String(width - 1));
             rect.setAttribute('height', String(height - 1));
-            if (lit & (1 << i))
-                rect.classList.add('lit');
             svg.append(rect);
-        });
+        }
         return svg;
     },
 
@@ -57,9 +71,14 @@ const SegmentorPage = {
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
     },
 
+    // Draws every part anew. wiringChanged tells the parts that draw only from the wiring, the
+    // Invert choice and the view whether any of them changed since the last time.
     update() {
+        const key = this.text(this.module._pageWiringKey());
+        const wiringChanged = key !== this.wiringKey;
+        this.wiringKey = key;
         for (const part of this.parts)
-            part.update();
+            part.update(wiringChanged);
     },
 
     // Sets an element's left, top, width and height in the window's pixels, edge 0 to 3 from
@@ -75,14 +94,29 @@ const SegmentorPage = {
 };
 
 // The module's bytes come with the page, so the module fetches nothing.
-const wasmBinary = Uint8Array.from(atob(SegmentorWasm), (ch) => ch.charCodeAt(0));
+const wasmText = atob(SegmentorWasm);
+const wasmBinary = new Uint8Array(wasmText.length);
+for (let i = 0; i < wasmText.length; ++i)
+    wasmBinary[i] = wasmText.charCodeAt(i);
 SegmentorModule({wasmBinary}).then((module) => {
     SegmentorPage.module = module;
     // The window's two segment colours, for every part that draws segments.
     const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
     document.documentElement.style.setProperty('--lit', colour(module._digitLitColour()));
     document.documentElement.style.setProperty('--dark', colour(module._digitDarkColour()));
-    for (const part of SegmentorPage.parts)
+    // The parts that the first readout needs (marked first) start at once and draw; the others
+    // start in the next task, so that the readout shows before them. The main element is busy
+    // until every part has started.
+    const [first, later] = [true, false].map((early) =>
+        SegmentorPage.parts.filter((part) => Boolean(part.first) === early));
+    for (const part of first)
         part.start();
-    SegmentorPage.update();
+    for (const part of first)
+        part.update(true);
+    setTimeout(() => {
+        for (const part of later)
+            part.start();
+        SegmentorPage.update();
+        document.querySelector('main').setAttribute('aria-busy', 'false');
+    }, 0);
 });

@@ -15,9 +15,11 @@ SegmentorPage.parts.push((() => {
         const applied = page.module._wiringSet() !== 0;
         error.textContent = applied ? '' : page.text(page.module._wiringError());
         edit.setAttribute('aria-invalid', applied ? 'false' : 'true');
-        if (applied)
-            edit.blur();
         page.update();
+        if (applied) {
+            edit.value = page.text(page.module._wiringEditText());
+            edit.blur();
+        }
     }
 
     function changeView() {
@@ -32,7 +34,9 @@ SegmentorPage.parts.push((() => {
             mirror.addEventListener('change', changeView);
         },
 
-        update() {
+        update(wiringChanged) {
+            if (!wiringChanged)
+                return;
             const m = page.module;
             document.getElementById('wiring-report').textContent = page.text(m._wiringReport());
             flip.checked = m._viewFlip() !== 0;
