@@ -1,13 +1,19 @@
 #include "discover.h"
 
-#include "glyph_font.h"
+#include "byte_text.h"
+#include "discovery.h"
+#include "message_text.h"
 #include "usage_error.h"
+#include "wiring_text.h"
 
 #include <istream>
 #include <optional>
 #include <ostream>
 
 namespace {
+
+// How much of a refused line its message quotes.
+constexpr std::size_t QuotedStart = 40;
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
@@ -16,23 +22,44 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// The next line without its line end, read a character at a time so that no more than
+// MaxAnswerLength characters are ever kept; false at the end of the answers.
+bool readAnswer(std::istream& answers, std::string& line, int k) {
+    line.clear();
+    std::istream::sentry sentry(answers, true);
+    if (!sentry)
+        return false;
+    std::streambuf& buffer = *answers.rdbuf();
+    for (int ch = buffer.sbumpc(); ch != '\n'; ch = buffer.sbumpc()) {
+        if (ch == std::char_traits<char>::eof()) {
+            answers.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (line.size() == MaxAnswerLength) {
+            throw UsageError("the answer for " + portBitName(k) + " is longer than " +
+                             std::to_string(MaxAnswerLength) +
+                             " bytes: " + quoted(line.substr(0, QuotedStart)) + "...");
+        }
+        line += static_cast<char>(ch);
+    }
+    return true;
+}
+
 // The segments an answer names: none for '-', one for a letter; nullopt when it is neither.
 std::optional<SegmentSet> answeredSegment(std::string_view answer) {
     if (answer == "-")
         return SegmentSet{0};
     if (answer.size() != 1)
         return std::nullopt;
-    const char letter = static_cast<char>(answer[0] | 0x20);
-    if (letter < 'a' || letter > 'h')
+    const std::optional<Segment> segment = segmentNamed(answer[0]);
+    if (!segment)
         return std::nullopt;
-    return static_cast<SegmentSet>(1u << (letter - 'a'));
+    return segmentBit(*segment);
 }
 
 std::string question(int k, bool invert) {
-    SegmentModel port;
-    port.PortByte = static_cast<std::uint8_t>(1u << k);
-    const std::uint8_t code = OutputCode(port, invert);
-    return "Q" + std::to_string(k) + ": put " + hexText(code) + " (" + std::to_string(code) + ", " +
+    const std::uint8_t code = discoveryByte(k, invert);
+    return portBitName(k) + ": put " + hexText(code) + " (" + std::to_string(code) + ", " +
            binaryText(code) + ") on the port. Which segment lights (a-h, or - for none)?";
 }
 
@@ -48,29 +75,27 @@ SegmentMaskTable discoverWiring(std::istream& answers, bool answersFromTerminal,
             // end of their own, so the question ends its line.
             prompts << question(k, invert) << (answersFromTerminal ? ' ' : '\n') << std::flush;
             std::string line;
-            if (!std::getline(answers, line))
-                throw UsageError("the answers ended before Q" + std::to_string(k) +
+            if (!readAnswer(answers, line, k))
+                throw UsageError("the answers ended before " + portBitName(k) +
                                  "'s; no wiring found");
             const std::string_view answer = trimmed(line);
             seen = answeredSegment(answer);
             if (seen)
                 break;
-            const std::string fault = "'" + std::string(answer) + "' for Q" + std::to_string(k) +
+            const std::string fault = quoted(answer) + " for " + portBitName(k) +
                                       " is not a segment; answer a to h, or - for none";
             if (!answersFromTerminal)
                 throw UsageError(fault);
             prompts << "segcode: " << fault << '\n';
         }
-        const SegmentSet segment = seenThrough(*seen, view);
+        const SegmentMaskTable before = masks;
+        const SegmentSet wiredBefore = addDiscoveredBit(masks, k, *seen, view);
         for (Segment s = 0; s < SegmentCount; ++s) {
-            if (!(segment & (1u << s)))
-                continue;
-            if (masks[s] != 0) {
-                prompts << "segcode: warning: segment " << static_cast<char>('a' + s)
-                        << " lights for " << portBitNames(masks[s], "+") << " and Q" << k
+            if (contains(wiredBefore, s)) {
+                prompts << "segcode: warning: segment " << segmentLetter(s) << " lights for "
+                        << portBitNames(before[s], "+") << " and " << portBitName(k)
                         << "; all of them drive it\n";
             }
-            masks[s] |= static_cast<std::uint8_t>(1u << k);
         }
     }
     return masks;

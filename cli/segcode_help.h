@@ -1,11 +1,10 @@
-// The text of 'segcode --help' and of 'segcode help COMMAND'. The format lists come from the
-// format tables, so a new format shows up in the help of every command that takes it.
+// Puts together the help of 'segcode --help' and 'segcode help COMMAND' from the command's texts
+// (help_texts.h, through the command table) and the names of the formats it takes.
 #pragma once
 
-#include "command_line.h"
+#include "command_request.h"
 
-#include <optional>
 #include <string>
 
-// The help of the command, or the overview when there is none.
-std::string helpText(std::optional<Command> topic);
+// The help of the command, or the overview for nullptr.
+std::string helpText(const CommandRow* topic);

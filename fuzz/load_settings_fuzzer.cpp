@@ -46,16 +46,16 @@ Reading readBytes(std::string_view bytes) {
 // a number from 0 to 255, and then the two modes agree on its value; it calls malformed only what
 // the grammar does.
 void checkNumberModes(std::string_view field) {
-    const NumberReading reading = ReadNumber(field);
+    const NumberReading reading = readNumber(field);
     const bool isByte =
         reading.kind == NumberReading::Kind::Value && reading.value >= 0 && reading.value <= 255;
-    const StrictByteReading strict = StrictByte(field);
+    const StrictByteReading strict = strictByte(field);
     if ((strict.fault == ByteFault::None) != isByte ||
         (strict.fault == ByteFault::Malformed) != (reading.kind == NumberReading::Kind::Malformed))
         std::abort();
-    if (isByte && (strict.value != reading.value || LenientByte(field) != reading.value))
+    if (isByte && (strict.value != reading.value || lenientByte(field) != reading.value))
         std::abort();
-    if (reading.kind != NumberReading::Kind::Value && LenientByte(field) != 0)
+    if (reading.kind != NumberReading::Kind::Value && lenientByte(field) != 0)
         std::abort();
 }
 

@@ -1,13 +1,18 @@
-// Feeds arbitrary text to each of segcode's input parsers, and the same bytes split at NUL bytes
-// to its command line. A UsageError is a parser's normal answer to bad input; any other exception,
-// a crash or a sanitizer report is a fault. What a parser accepts must also survive being printed
-// back in segcode's own forms.
-#include "code_listings.h"
+// Feeds arbitrary text to each of the input parsers of the model and the code library, and the
+// same bytes split at NUL bytes to segcode's command line. An InputError or a UsageError is a
+// parser's normal answer to bad input; any other exception, a crash or a sanitizer report is a
+// fault. What a parser accepts must also survive being printed back in its own forms, and every
+// message must show as one line.
+#include "byte_text.h"
+#include "code_listing.h"
 #include "command_line.h"
-#include "glyph_font.h"
-#include "segment_codec.h"
+#include "input_error.h"
+#include "message_text.h"
+#include "number_grammar.h"
+#include "port_wiring.h"
+#include "segments.h"
 #include "usage_error.h"
-#include "wiring_report.h"
+#include "wiring_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,11 +38,23 @@ void require(bool holds, const char* what, std::string_view input) {
     std::abort();
 }
 
-// The parser's result, or nothing when it rejected the text with a UsageError.
+// A message as segcode prints it: one line, whatever the input held.
+void requireOneLine(const char* message, std::string_view input) {
+    const std::string shown = shownText(message);
+    require(std::none_of(shown.begin(), shown.end(),
+                         [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }),
+            "a message shows a control character", input);
+}
+
+// The parser's result, or nothing when it rejected the text with an InputError or a UsageError.
 template <typename Parse> auto accepted(Parse parse) -> std::optional<decltype(parse())> {
     try {
         return parse();
-    } catch (const UsageError&) {
+    } catch (const InputError& error) {
+        requireOneLine(error.what(), "");
+        return std::nullopt;
+    } catch (const UsageError& error) {
+        requireOneLine(error.what(), "");
         return std::nullopt;
     }
 }
@@ -50,26 +67,26 @@ std::string inCase(std::string_view text, int (*change)(int)) {
     return changed;
 }
 
-std::string hexText(std::string_view prefix, std::uint8_t value, const char* digitsFormat) {
+std::string prefixedHex(std::string_view prefix, std::uint8_t value, const char* digitsFormat) {
     char digits[3];
     std::snprintf(digits, sizeof digits, digitsFormat, value);
     return std::string(prefix) + digits;
 }
 
 void checkByte(std::string_view input) {
-    const std::optional<std::uint8_t> byte = accepted([&] { return parseByteValue(input); });
+    const std::optional<std::uint8_t> byte = accepted([&] { return parseByte(input); });
     if (!byte)
         return;
     const std::string forms[] = {
         std::to_string(*byte),
-        hexText("0x", *byte, "%02X"),
-        hexText("$", *byte, "%x"),
+        prefixedHex("0x", *byte, "%02X"),
+        prefixedHex("$", *byte, "%x"),
         binaryText(*byte),
     };
     for (const std::string& form : forms)
-        require(parseByteValue(form) == *byte, "a byte printed back reads differently", input);
+        require(parseByte(form) == *byte, "a byte printed back reads differently", input);
     for (auto change : {::toupper, ::tolower}) {
-        require(parseByteValue(inCase(input, change)) == *byte,
+        require(parseByte(inCase(input, change)) == *byte,
                 "a byte reads differently in another case", input);
     }
 
@@ -108,7 +125,7 @@ void checkWiring(std::string_view input) {
                 input);
     }
     // A wiring of distinct single bits can be written as an order, and reads back the same.
-    if (const std::optional<std::string> order = accepted([&] { return wiringOrder(*wiring); })) {
+    if (const std::optional<std::string> order = wiringOrder(*wiring).text) {
         require(parseWiring(*order) == *wiring, "a wiring printed as an order reads differently",
                 input);
     }

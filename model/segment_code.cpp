@@ -1,5 +1,7 @@
 #include "segment_code.h"
 
+#include "byte_text.h"
+
 #include <bit>
 
 void ToggleSegment(SegmentModel& model, Segment i) {
@@ -30,10 +32,5 @@ std::uint8_t OutputCode(const SegmentModel& model, bool invert) {
 }
 
 std::string ReadoutText(std::uint8_t v) {
-    static constexpr char hexDigits[] = "0123456789ABCDEF";
-    std::string text = std::to_string(v);
-    text += ". ,   0x";
-    text += hexDigits[v >> 4];
-    text += hexDigits[v & 0xF];
-    return text;
+    return std::to_string(v) + ". ,   0x" + hexDigits(v);
 }

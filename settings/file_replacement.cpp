@@ -55,10 +55,6 @@ bool mayWrite(const Target& target) {
            ::access(target.path.c_str(), W_OK) == 0;
 }
 
-std::filesystem::path folderOf(const std::filesystem::path& path) {
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
 // A new hidden file beside the target, created with 0666 less the umask like any new file.
 int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -167,6 +163,10 @@ bool rewriteInPlace(const Target& target, std::string_view content) {
 
 } // namespace
 
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 bool ReplaceFileContent(const std::string& path, std::string_view content) {
     if (path.empty())
         return false;
@@ -178,7 +178,8 @@ bool ReplaceFileContent(const std::string& path, std::string_view content) {
         return true;
     case Outcome::FolderRefused:
         return rewriteInPlace(*target, content);
-    default:
+    case Outcome::Failed:
         return false;
     }
+    return false;
 }

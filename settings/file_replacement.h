@@ -5,8 +5,12 @@
 // where the file lies are left to the caller.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+// The folder a path lies in; "." for a bare file name.
+std::filesystem::path folderOf(const std::filesystem::path& path);
 
 // Makes the file at path hold exactly content, and returns whether it does so on disk. A symbolic
 // link keeps pointing where it did and the file it leads to gets the content; a file the link

@@ -107,7 +107,7 @@ std::uint8_t readNumber(ByteSource& source) {
         field[length++] = static_cast<char>(c);
         source.next();
     }
-    return LenientByte(std::string_view(field, length));
+    return lenientByte(std::string_view(field, length));
 }
 
 // Makes a missing folder and the missing ones above it, each for the user alone.

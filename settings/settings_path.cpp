@@ -1,5 +1,7 @@
 #include "settings_path.h"
 
+#include "file_replacement.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -10,13 +12,6 @@
 
 namespace {
 
-// The package build keeps the settings out of the system's folders.
-#if SEGMENTOR_SETTINGS_IN_CONFIG_DIR
-constexpr SettingsPlace BuiltPlace = SettingsPlace::ConfigFolderOnly;
-#else
-constexpr SettingsPlace BuiltPlace = SettingsPlace::BesideExecutable;
-#endif
-
 constexpr std::string_view ConfigFolderName = "segmentor";
 constexpr std::string_view WindowProgramName = "segmentor";
 // What Linux appends to the link's text once the file it names is gone.
@@ -24,10 +19,6 @@ constexpr std::string_view ReplacedMark = " (deleted)";
 
 bool isAbsolute(const char* path) {
     return path && path[0] == '/';
-}
-
-std::filesystem::path folderOf(const std::filesystem::path& path) {
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
@@ -89,7 +80,7 @@ std::string ExecutablePath() {
     return ExecutablePathBehind("/proc/self/exe");
 }
 
-std::string SettingsPathForProgram(std::string_view executablePath) {
+std::string SettingsPathForProgram(std::string_view executablePath, SettingsPlace place) {
     if (executablePath.empty())
         return std::string();
     const std::string beside = SettingsPathFor(executablePath);
@@ -99,16 +90,16 @@ std::string SettingsPathForProgram(std::string_view executablePath) {
     facts.folderWritable = ::access(folderOf(beside).c_str(), W_OK | X_OK) == 0;
     facts.xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
     facts.home = userHome();
-    return LocateSettings(executablePath, BuiltPlace, facts);
+    return LocateSettings(executablePath, place, facts);
 }
 
 std::string SettingsFilePath() {
     return SettingsPathForProgram(ExecutablePath());
 }
 
-std::string WindowSettingsPathBeside(std::string_view executablePath) {
+std::string WindowSettingsPathBeside(std::string_view executablePath, SettingsPlace place) {
     if (executablePath.empty())
         return std::string();
     const std::filesystem::path executable(executablePath);
-    return SettingsPathForProgram((folderOf(executable) / WindowProgramName).string());
+    return SettingsPathForProgram((folderOf(executable) / WindowProgramName).string(), place);
 }

@@ -22,6 +22,13 @@ enum class SettingsPlace {
     ConfigFolderOnly,
 };
 
+// The place the build chose: the package build keeps the settings out of the system's folders.
+#if SEGMENTOR_SETTINGS_IN_CONFIG_DIR
+inline constexpr SettingsPlace BuiltSettingsPlace = SettingsPlace::ConfigFolderOnly;
+#else
+inline constexpr SettingsPlace BuiltSettingsPlace = SettingsPlace::BesideExecutable;
+#endif
+
 // What the location rule needs to know of the executable's folder and of the user.
 struct SettingsLocationFacts {
     // Something of the settings file's name lies beside the executable.
@@ -53,13 +60,16 @@ std::string ExecutablePathBehind(const std::string& link);
 std::string ExecutablePath();
 
 // The settings path of the program whose executable is at executablePath, by the location rule,
-// looking at the executable's folder and the environment now, with the place the build chose.
-// Empty when the path is unknown, which makes loading fail and saving do nothing.
-std::string SettingsPathForProgram(std::string_view executablePath);
+// looking at the executable's folder and the environment now, with the place the build chose
+// unless another is given. Empty when the path is unknown, which makes loading fail and saving do
+// nothing.
+std::string SettingsPathForProgram(std::string_view executablePath,
+                                   SettingsPlace place = BuiltSettingsPlace);
 
 // The settings path of the running program.
 std::string SettingsFilePath();
 
 // The settings path of the window program as if it were installed beside the given executable, for
 // the programs that come with it and read its file.
-std::string WindowSettingsPathBeside(std::string_view executablePath);
+std::string WindowSettingsPathBeside(std::string_view executablePath,
+                                     SettingsPlace place = BuiltSettingsPlace);

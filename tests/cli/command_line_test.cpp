@@ -1,6 +1,5 @@
 #include "command_line.h"
 #include "segcode_run.h"
-#include "usage_error.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +47,9 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
         {{"text"}, "segcode: text needs the text to show, e.g. 'segcode text 12.5'"},
         {{"text", "12", "34"}, "segcode: unexpected argument '34'"},
         {{"font", "A"}, "segcode: unexpected argument 'A'"},
-        {{"encode", "ab", "--flip=yes"},
-         "segcode: unknown option '--flip=yes' (see 'segcode --help')"},
+        {{"encode", "ab", "--flip=yes"}, "segcode: option '--flip' takes no value"},
+        {{"table", "--dp=1"}, "segcode: option '--dp' takes no value"},
+        {{"table", "--invert="}, "segcode: option '--invert' takes no value"},
         {{"encode", "ab", "--flipped"},
          "segcode: unknown option '--flipped' (see 'segcode --help')"},
         {{"encode"}, "segcode: encode needs the segments to light, e.g. 'segcode encode abdeg'"},
@@ -70,16 +70,23 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
         {{"decode", "--", "-x1"},
          "segcode: '-x1' is not a byte; give it in decimal, in "
          "hexadecimal after 0x or $, or in binary after 0b"},
-        {{"decode", "-1"}, "segcode: unknown option '-1' (see 'segcode --help')"},
+        {{"decode", "-1"}, "segcode: '-1' is out of range; a byte is 0 to 255"},
+        {{"decode", "-.5"},
+         "segcode: '-.5' is not a byte; give it in decimal, in hexadecimal after 0x or $, or in "
+         "binary after 0b"},
+        {{"decode", "-x1"}, "segcode: unknown option '-x1' (see 'segcode --help')"},
+        {{"decode", " 1"},
+         "segcode: ' 1' is not a byte; give it in decimal, in hexadecimal after 0x or $, or in "
+         "binary after 0b"},
         {{"table", "--sav"}, "segcode: option '--sav' needs a value"},
         {{"table", "--sav="}, "segcode: option '--sav' needs a file name"},
         {{"table", "--sav", "a.sav", "--wiring", "1,2,4,8,16,32,64,128"},
          "segcode: --sav and --wiring cannot be used together"},
         {{"table", "--wiring", "1,2,4,8,16,32,64"},
-         "segcode: --wiring needs eight masks for a to h separated by commas, e.g. "
+         "segcode: --wiring: give eight masks for a to h separated by commas, e.g. "
          "16,64,1,8,2,32,128,4; got 7"},
         {{"table", "--wiring", "1,2,4,8,16,32,64,128,"},
-         "segcode: --wiring needs eight masks for a to h separated by commas, e.g. "
+         "segcode: --wiring: give eight masks for a to h separated by commas, e.g. "
          "16,64,1,8,2,32,128,4; got 9"},
         {{"table", "--wiring", "1,2,Q8,8,16,32,64,128"},
          "segcode: --wiring: 'Q8' for segment c is not a mask; give 0 to 255 or Q0 to Q7"},
@@ -97,64 +104,76 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
     }
 }
 
-TEST(Arguments, ByteNotations) {
+// Arguments a user did not mean, or meant to harm: each message is one line, its control
+// characters and bytes that are not UTF-8 escaped, its characters counted and named as such.
+TEST(Arguments, HostileArgumentsGiveOneEscapedLine) {
     struct Row {
-        const char* text;
-        int value;
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
     };
     const Row rows[] = {
-        {"0", 0},
-        {"218", 218},
-        {"00218", 218},
-        {"255", 255},
-        {"0xDA", 218},
-        {"0Xda", 218},
-        {"0x0000DA", 218},
-        {"$DA", 218},
-        {"$da", 218},
-        {"$0", 0},
-        {"0b11011010", 218},
-        {"0B0", 0},
-        {"0b00000000011011010", 218},
-        {"0xff", 255},
-        {"$FF", 255},
-        {"xDA", 218},
-        {"X0f", 15},
-        {"+5", 5},
-        {"-0", 0},
+        {"line end",
+         {"foo\nbar"},
+         "segcode: unknown command 'foo\\nbar'; the commands are table, font, text, encode, "
+         "decode, wiring, discover and help"},
+        {"terminal title",
+         {"\x1b]0;x\a"},
+         "segcode: unknown command '\\x1b]0;x\\x07'; the commands are table, font, text, encode, "
+         "decode, wiring, discover and help"},
+        {"NUL",
+         {"text", std::string("a\0b", 3)},
+         "segcode: '\\x00' (U+0000) has no glyph in the font (see 'segcode help font')"},
+        {"invalid UTF-8",
+         {"text", "a\xc3"},
+         "segcode: the byte 0xC3 has no glyph in the font (see 'segcode help font')"},
+        {"a character",
+         {"text", "\xc3\xa9"},
+         "segcode: '\xc3\xa9' (U+00E9) has no glyph in the font (see 'segcode help font')"},
+        {"a character in order:",
+         {"wiring", "--wiring",
+          "order:abcd\xc3\xa9"
+          "fgh"},
+         "segcode: --wiring: order: '\xc3\xa9' for Q4 is not a segment; give a to h, or - for "
+         "none"},
+        {"characters counted",
+         {"wiring", "--wiring", "order:abcdefgh\xc3\xa9"},
+         "segcode: --wiring: order: needs eight characters, the segment of each of Q0 to Q7 or - "
+         "for none, e.g. order:cehdafbg; got 9"},
+        {"an option",
+         {"table", "--\x1b[2J"},
+         "segcode: unknown option '--\\x1b[2J' (see 'segcode --help')"},
+        {"a format",
+         {"table", "--format", "c\r"},
+         "segcode: unknown format 'c\\r'; the formats are c, hex, dec, bin, csv, picture, "
+         "arduino, python, rust, verilog, vhdl, asm and json"},
     };
-    for (const Row& row : rows)
-        EXPECT_EQ(parseByteValue(row.text), row.value) << row.text;
-    for (const char* text : {"", "0x", "$", "0b", "0b2", "1.0", "0xDAh", "12a", " 5", "0o17", "$-1",
-                             "-0x1", "++5", "00x5"})
-        EXPECT_THROW(parseByteValue(text), UsageError) << '"' << text << '"';
-}
-
-// What the settings file would cut to its low eight bits is refused, not wrapped round.
-TEST(Arguments, BytesBeyondTheRangeAreRefused) {
-    for (const char* text : {"256", "-1", "-255", "0x100", "$1FF", "0b100000000", "4294967296"}) {
-        try {
-            parseByteValue(text);
-            ADD_FAILURE() << text << " was taken";
-        } catch (const UsageError& error) {
-            EXPECT_EQ(error.what(),
-                      "'" + std::string(text) + "' is out of range; a byte is 0 to 255");
-        }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SegcodeRun run = runSegcodeWith(row.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string(row.message) + '\n');
+        EXPECT_EQ(run.out, "");
     }
 }
 
-TEST(Arguments, WiringNotations) {
-    const SegmentMaskTable plain{1, 2, 4, 8, 16, 32, 64, 128};
-    EXPECT_EQ(parseWiring("1,2,4,8,16,32,64,128"), plain);
-    EXPECT_EQ(parseWiring("Q0,q1,Q2,Q3,Q4,Q5,Q6,Q7"), plain);
-    EXPECT_EQ(parseWiring("0x01, $02, 0b100, 8, 16, 32, 64, 0x80"), plain);
-    EXPECT_EQ(parseWiring("x1,X2,+4,08,0b10000,$20,0X40,128"), plain);
-    EXPECT_EQ(parseWiring("0,255,3,8,8,32,64,128"),
-              (SegmentMaskTable{0, 255, 3, 8, 8, 32, 64, 128}));
-    EXPECT_THROW(parseWiring(""), UsageError);
-    EXPECT_THROW(parseWiring("1,2,4,8,,32,64,128"), UsageError);
-    EXPECT_THROW(parseWiring("1,2,4,8,16,32,64,-128"), UsageError);
-    EXPECT_THROW(parseWiring("1,2,4,8,16,32,64,256"), UsageError);
+// A word that reads as a negative number is an operand; no option looks like one.
+TEST(Arguments, NegativeNumbersAreOperands) {
+    const SegcodeRun text =
+        runSegcodeWith({"text", "-12.5", "--wiring", "order:abcdefgh", "--format", "hex"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "\"-\"   0x40\n\"1\"   0x06\n\"2.\"  0xDB\n\"5\"   0x6D\n");
+    const SegcodeRun point =
+        runSegcodeWith({"text", "-.5", "--wiring", "order:abcdefgh", "--format", "hex"});
+    EXPECT_EQ(point.status, 0) << point.err;
+    EXPECT_EQ(point.out, "\"-.\"  0xC0\n\"5\"   0x6D\n");
+    const SegcodeRun dashes =
+        runSegcodeWith({"text", "--", "-12.5", "--wiring", "order:abcdefgh", "--format", "hex"});
+    EXPECT_EQ(dashes.status, 2);
+    EXPECT_EQ(dashes.err, "segcode: unexpected argument '--wiring'\n");
+    const SegcodeRun same =
+        runSegcodeWith({"--wiring", "order:abcdefgh", "--format", "hex", "text", "--", "-12.5"});
+    EXPECT_EQ(same.out, text.out);
 }
 
 TEST(Arguments, OptionsStandBeforeOrAfterTheCommandAndTheLastPolarityWins) {
@@ -203,6 +222,25 @@ TEST(Help, GoesToStandardOutputWithStatusZero) {
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(outputLines(run.out).at(0), row.firstLine);
     }
+}
+
+// Every name --format takes has its line in the table's help, so the help cannot fall behind.
+TEST(Help, ListsEveryFormatOfTheTable) {
+    const SegcodeRun run = runSegcodeWith({"help", "table"});
+    ASSERT_EQ(run.status, 0);
+    for (const ListingFormatRow& row : listingFormats()) {
+        const std::string line = "  " + std::string(row.name) + "  ";
+        EXPECT_NE(run.out.find(line), std::string::npos) << row.name;
+    }
+}
+
+// The forms the font shares between characters (its own test tables them) are owned up to.
+TEST(Help, FontNamesTheSharedForms) {
+    const SegcodeRun help = runSegcodeWith({"help", "font"});
+    for (const char* line :
+         {"0 and O", "2, Z and z", "5, S and s", "H, X and x", "U, V and v", "C, ( and [",
+          ") and ]", "K and k (acefg)", "M and m (aceg)", "W and w (bdf)"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
 }
 
 TEST(Help, VersionNamesTheProgram) {

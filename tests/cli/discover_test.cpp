@@ -1,3 +1,4 @@
+#include "discover.h"
 #include "segcode_app.h"
 #include "segcode_run.h"
 
@@ -80,7 +81,7 @@ TEST(Discover, SegmentNamedTwiceIsWarnedOf) {
 
 TEST(Discover, FaultsFromAPipeEndWithStatusTwoAndNothingPrinted) {
     struct Row {
-        const char* answers;
+        std::string answers;
         const char* message;
     };
     const Row rows[] = {
@@ -92,6 +93,12 @@ TEST(Discover, FaultsFromAPipeEndWithStatusTwoAndNothingPrinted) {
         {"\n", "segcode: '' for Q0 is not a segment; answer a to h, or - for none"},
         {"a\nb\nc\nd\ne\nf\ng\ni\n",
          "segcode: 'i' for Q7 is not a segment; answer a to h, or - for none"},
+        {"a\n" + std::string(MaxAnswerLength + 1, 'b') + "\n",
+         "segcode: the answer for Q1 is longer than 1024 bytes: "
+         "'bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb'..."},
+        {std::string("c\0\n", 3),
+         "segcode: 'c\\x00' for Q0 is not a segment; answer a to h, or - for none"},
+        {"\x1b[2J\n", "segcode: '\\x1b[2J' for Q0 is not a segment; answer a to h, or - for none"},
     };
     for (const Row& row : rows) {
         const SegcodeRun run = runSegcodeWith({"discover", "--format", "order"}, "", row.answers);

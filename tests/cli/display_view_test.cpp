@@ -1,51 +1,10 @@
-#include "glyph_font.h"
 #include "segcode_run.h"
-#include "segment_codec.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const std::string PlainOrder = "order:abcdefgh";
-
-TEST(DisplayView, TurnsAndMirrorsSegments) {
-    struct Row {
-        const char* seen;
-        const char* turned;
-        const char* mirrored;
-        const char* both;
-    };
-    const Row rows[] = {
-        {"a", "d", "a", "d"},
-        {"b", "e", "f", "c"},
-        {"c", "f", "e", "b"},
-        {"d", "a", "d", "a"},
-        {"e", "b", "c", "f"},
-        {"f", "c", "b", "e"},
-        {"g", "g", "g", "g"},
-        {"h", "h", "h", "h"},
-        {"acdefg", "abcdfg", "abcdeg", "abdefg"},
-        {"abdeg", "abdeg", "acdfg", "acdfg"},
-        {"", "", "", ""},
-    };
-    for (const Row& row : rows) {
-        const SegmentSet seen = parseSegmentLetters(row.seen);
-        EXPECT_EQ(segmentLetters(seenThrough(seen, {true, false})), row.turned) << row.seen;
-        EXPECT_EQ(segmentLetters(seenThrough(seen, {false, true})), row.mirrored) << row.seen;
-        EXPECT_EQ(segmentLetters(seenThrough(seen, {true, true})), row.both) << row.seen;
-        EXPECT_EQ(segmentLetters(seenThrough(seen, {false, false})), row.seen) << row.seen;
-    }
-}
-
-TEST(DisplayView, TurningOrMirroringTwiceGivesTheDisplayBack) {
-    for (const DisplayView view :
-         {DisplayView{true, false}, DisplayView{false, true}, DisplayView{true, true}}) {
-        for (int value = 0; value < 256; ++value) {
-            const auto segments = static_cast<SegmentSet>(value);
-            EXPECT_EQ(seenThrough(seenThrough(segments, view), view), segments) << value;
-        }
-    }
-}
 
 // Under a=Q0 ... h=Q7 the byte is the set of the display's own segments: 6 is 0x7D, 9 is 0x6F,
 // 2 is 0x5B, 5 is 0x6D, 3 is 0x4F and E is 0x79.
@@ -80,7 +39,7 @@ TEST(DisplayView, DecodeSaysWhatTheViewerSees) {
     };
     const Row rows[] = {
         {{"decode", "0x7D", "--flip"}, "segments    a b c d f g", "glyph       9"},
-        {{"decode", "0x5B", "--mirror"}, "segments    a c d f g", "glyph       5"},
+        {{"decode", "0x5B", "--mirror"}, "segments    a c d f g", "glyph       5 S s"},
         {{"decode", "0x4F", "--flip"}, "segments    a d e f g", "glyph       E"},
         {{"decode", "0xCF", "--flip"}, "segments    a d e f g h", "glyph       E with the point"},
         {{"decode", "0x0C", "--flip", "--mirror"}, "segments    a b", "glyph       no glyph"},
@@ -106,8 +65,8 @@ TEST(DisplayView, ListingsDecodeBackToTheirGlyphsUnderTheSameView) {
             std::string name = line.substr(0, 5);
             name.erase(name.find_last_not_of(' ') + 1);
             const SegcodeRun decoded = runSegcodeWith({"decode", line.substr(6), view});
-            EXPECT_NE(decoded.out.find("\nglyph       " + name + '\n'), std::string::npos)
-                << view << ' ' << line;
+            const std::string glyphs = outputLines(decoded.out).at(2) + ' ';
+            EXPECT_NE(glyphs.find(' ' + name + ' '), std::string::npos) << view << ' ' << line;
         }
     }
 }
@@ -115,11 +74,11 @@ TEST(DisplayView, ListingsDecodeBackToTheirGlyphsUnderTheSameView) {
 TEST(DisplayView, CArrayHeaderNamesTheView) {
     const SegcodeRun run = runSegcodeWith({"table", "--flip", "--mirror", "--invert"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(outputLines(run.out).at(1),
-              "   segments lit by a low bit, display turned 180 degrees, "
-              "display seen in a mirror. */");
+    EXPECT_EQ(outputLines(run.out).at(2),
+              "   segments lit by a low bit (--invert), display turned 180 degrees and seen in a "
+              "mirror (--flip --mirror). */");
     // 0 is its own turned and mirrored self: 0x84 as in the plain table, lit by a low bit.
-    EXPECT_EQ(outputLines(run.out).at(3), "    0x84, /* 0: a b c d e f */");
+    EXPECT_EQ(outputLines(run.out).at(4), "    0x84, /* 0: a b c d e f */");
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 // prints the listing's bytes instead, one hexadecimal pair a line, for the toolchain test to
 // compare with what the compiled export gives back.
 // Usage: export_probe FORMAT|bytes [--invert]
-#include "export_formats.h"
-#include "segment_codec.h"
+#include "formats.h"
 
 #include <cstdio>
 #include <iostream>
@@ -12,22 +11,10 @@
 
 namespace {
 
-struct FormatName {
-    std::string_view name;
-    OutputFormat format;
-};
-
-constexpr FormatName FormatNames[] = {
-    {"arduino", OutputFormat::Arduino}, {"python", OutputFormat::Python},
-    {"rust", OutputFormat::Rust},       {"verilog", OutputFormat::Verilog},
-    {"vhdl", OutputFormat::Vhdl},       {"asm", OutputFormat::Asm},
-    {"json", OutputFormat::Json},
-};
-
 CodeListing hostileListing(bool invert) {
     CodeListing listing;
     listing.kind = ListingKind::Text;
-    listing.invert = invert;
+    listing.wiring.invert = invert;
     std::vector<std::string> labels{"*/",
                                     "/*",
                                     "\\",
@@ -48,7 +35,8 @@ CodeListing hostileListing(bool invert) {
         pattern = (pattern * 37 + 11) % 256;
         const SegmentSet segments = static_cast<SegmentSet>(pattern % 3 == 0 ? 0 : pattern);
         listing.entries.push_back(
-            {label, segments, encodeSegments(listing.masks, segments, listing.invert)});
+            {label, segments,
+             encodeSegments(listing.wiring.masks, segments, listing.wiring.invert)});
     }
     return listing;
 }
@@ -66,12 +54,11 @@ int main(int argc, char* argv[]) {
             std::printf("%02X\n", static_cast<unsigned>(entry.code));
         return 0;
     }
-    for (const FormatName& entry : FormatNames) {
-        if (entry.name == argv[1]) {
-            std::cout << exportListing(listing, entry.format);
-            return 0;
-        }
+    try {
+        std::cout << formatNamed(listingFormats(), argv[1]).write(listing);
+    } catch (const InputError& error) {
+        std::cerr << "export_probe: " << error.what() << '\n';
+        return 2;
     }
-    std::cerr << "export_probe: unknown format " << argv[1] << '\n';
-    return 2;
+    return 0;
 }

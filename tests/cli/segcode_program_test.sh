@@ -1,10 +1,13 @@
 #!/bin/sh
 # Runs the built segcode from a scratch folder: the settings file beside it, the exit statuses,
 # the single error line, a failing standard output, and that no file appears or changes.
-# Usage: segcode_program_test.sh PATH_TO_SEGCODE
+# Usage: segcode_program_test.sh PATH_TO_SEGCODE [SANITIZED]
+# SANITIZED is 1 for a build under the sanitizers, whose reserved address space no memory limit
+# leaves room for; the check under a memory limit is then left out.
 set -eu
 
 built=$1
+sanitized=${2:-0}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/bin" "$scratch/work" "$scratch/elsewhere"
@@ -115,6 +118,48 @@ expect_discover_fault "a
 x
 " "segcode: 'x' for Q1 is not a segment; answer a to h, or - for none"
 expect_discover_fault "" "segcode: the answers ended before Q0's; no wiring found"
+
+# An endless answer without a line end: discover refuses it once it passes the bound, quoting its
+# start, with a memory limit far below what keeping the line would take.
+if [ "$sanitized" != 1 ]; then
+    status=0
+    (
+        ulimit -v 100000
+        yes c | tr -d '\n' | timeout 60 "$segcode" discover >/dev/null 2>"$scratch/stderr"
+    ) || status=$?
+    [ "$status" -eq 2 ] || fail "discover of an endless line: status $status, expected 2"
+    [ "$(tail -n 1 "$scratch/stderr")" = "segcode: the answer for Q0 is longer than 1024 bytes: \
+'cccccccccccccccccccccccccccccccccccccccc'..." ] ||
+        fail "discover of an endless line: last stderr line '$(tail -n 1 "$scratch/stderr")'"
+fi
+
+# Hostile arguments: every message is one line, control characters and bytes that are not UTF-8
+# escaped, characters named as typed.
+expect_fault "line end in a command" \
+    "segcode: unknown command 'foo\\nbar'; the commands are table, font, text, encode, decode, \
+wiring, discover and help" "$segcode" "$(printf 'foo\nbar')"
+expect_fault "escape sequence" \
+    "segcode: unknown command '\\x1b]0;x\\x07'; the commands are table, font, text, encode, \
+decode, wiring, discover and help" "$segcode" "$(printf '\033]0;x\007')"
+expect_fault "invalid UTF-8" \
+    "segcode: the byte 0xC3 has no glyph in the font (see 'segcode help font')" \
+    "$segcode" text "$(printf 'a\303')"
+expect_fault "a character" \
+    "segcode: 'é' (U+00E9) has no glyph in the font (see 'segcode help font')" "$segcode" text é
+status=0
+printf 'c\0\n' | "$segcode" discover >/dev/null 2>"$scratch/stderr" || status=$?
+[ "$status" -eq 2 ] || fail "NUL in an answer: status $status, expected 2"
+[ "$(tail -n 1 "$scratch/stderr")" = \
+    "segcode: 'c\\x00' for Q0 is not a segment; answer a to h, or - for none" ] ||
+    fail "NUL in an answer: last stderr line '$(tail -n 1 "$scratch/stderr")'"
+
+# A negative number is an operand without --.
+expect_output "text of a negative number" '"-"   0x40
+"1"   0x06
+"2."  0xDB
+"5"   0x6D' "$segcode" text -12.5 --wiring order:abcdefgh --format hex
+expect_fault "decode of a negative number" "segcode: '-1' is out of range; a byte is 0 to 255" \
+    "$segcode" decode -1
 
 # A settings file made by wiring --format sav is read back by segcode as the window reads it.
 "$segcode" wiring --wiring order:abcdefgh --invert --format sav >"$scratch/made.sav" ||

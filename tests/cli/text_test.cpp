@@ -54,9 +54,9 @@ TEST(Text, Faults) {
         {{"text", "a#b"}, "segcode: '#' has no glyph in the font (see 'segcode help font')"},
         {{"text", "1.2!"}, "segcode: '!' has no glyph in the font (see 'segcode help font')"},
         {{"text", "caf\xc3\xa9"},
-         "segcode: the byte 0xC3 has no glyph in the font (see 'segcode help font')"},
+         "segcode: '\xc3\xa9' (U+00E9) has no glyph in the font (see 'segcode help font')"},
         {{"text", "a\tb"},
-         "segcode: the byte 0x09 has no glyph in the font (see 'segcode help font')"},
+         "segcode: '\\t' (U+0009) has no glyph in the font (see 'segcode help font')"},
         {{"text", "12.5", "--digits", "2"}, "segcode: the text needs 3 digits; --digits gives 2"},
         {{"text", "..", "--digits", "1"}, "segcode: the text needs 2 digits; --digits gives 1"},
         {{"text", ""}, "segcode: the text shows no digit; give at least one character"},
@@ -72,8 +72,9 @@ TEST(Text, Faults) {
 TEST(Text, CArrayHasOneEntryPerDigit) {
     const SegcodeRun run = runSegcodeWith({"text", "1.2", "--digits", "3", "--wiring", PlainOrder});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "/* Segment codes for the wiring a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7,\n"
-                       "   segments lit by a high bit. */\n"
+    EXPECT_EQ(run.out, "/* Segment text, one byte per display digit from the left,\n"
+                       "   for the wiring a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7;\n"
+                       "   segments lit by a high bit, display upright and not mirrored. */\n"
                        "static const unsigned char segment_text[3] = {\n"
                        "    0x00, /* blank */\n"
                        "    0x86, /* \"1.\": b c h */\n"

@@ -1,4 +1,3 @@
-#include "command_line.h"
 #include "segcode_run.h"
 #include "settings_file.h"
 #include "settings_folder.h"
@@ -12,23 +11,6 @@ SegcodeRun wiringRun(const std::string& wiring, const std::string& format,
     std::vector<std::string> args{"wiring", "--wiring", wiring, "--format", format};
     args.insert(args.end(), more.begin(), more.end());
     return runSegcodeWith(args);
-}
-
-TEST(WiringOrder, ReadsTheSegmentOfEachPortBit) {
-    struct Row {
-        const char* order;
-        SegmentMaskTable masks;
-    };
-    const Row rows[] = {
-        {"order:cehdafbg", {16, 64, 1, 8, 2, 32, 128, 4}},
-        {"order:abcdefgh", {1, 2, 4, 8, 16, 32, 64, 128}},
-        {"order:gfedcbah", {64, 32, 16, 8, 4, 2, 1, 128}},
-        {"order:--a-b-c-", {4, 16, 64, 0, 0, 0, 0, 0}},
-        {"order:HGFEDCBA", {128, 64, 32, 16, 8, 4, 2, 1}},
-        {"order:--------", {0, 0, 0, 0, 0, 0, 0, 0}},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(parseWiring(row.order), row.masks) << row.order;
 }
 
 TEST(WiringOrder, RoundTripsThroughTheOrderFormat) {
@@ -52,20 +34,20 @@ TEST(WiringOrder, Faults) {
     };
     const Row rows[] = {
         {{"table", "--wiring", "order:abc"},
-         "segcode: --wiring order: needs eight characters, the segment of each of Q0 to Q7 or - "
+         "segcode: --wiring: order: needs eight characters, the segment of each of Q0 to Q7 or - "
          "for none, e.g. order:cehdafbg; got 3"},
         {{"table", "--wiring", "order:"},
-         "segcode: --wiring order: needs eight characters, the segment of each of Q0 to Q7 or - "
+         "segcode: --wiring: order: needs eight characters, the segment of each of Q0 to Q7 or - "
          "for none, e.g. order:cehdafbg; got 0"},
         {{"table", "--wiring", "order:abcdefghi"},
-         "segcode: --wiring order: needs eight characters, the segment of each of Q0 to Q7 or - "
+         "segcode: --wiring: order: needs eight characters, the segment of each of Q0 to Q7 or - "
          "for none, e.g. order:cehdafbg; got 9"},
         {{"table", "--wiring", "order:abcdefgx"},
-         "segcode: --wiring order: 'x' for Q7 is not a segment; give a to h, or - for none"},
+         "segcode: --wiring: order: 'x' for Q7 is not a segment; give a to h, or - for none"},
         {{"table", "--wiring", "order:abc defg"},
-         "segcode: --wiring order: ' ' for Q3 is not a segment; give a to h, or - for none"},
+         "segcode: --wiring: order: ' ' for Q3 is not a segment; give a to h, or - for none"},
         {{"table", "--wiring", "order:abcdefgA"},
-         "segcode: --wiring order: segment a stands for both Q0 and Q7"},
+         "segcode: --wiring: order: segment a stands for both Q0 and Q7"},
         {{"table", "--wiring", "ORDER:abcdefgh"},
          "segcode: --wiring: 'ORDER:abcdefgh' for segment a is not a mask; give 0 to 255 or Q0 to "
          "Q7"},

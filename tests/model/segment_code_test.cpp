@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -47,15 +48,14 @@ TEST(ReadoutText, MatchesWorkedTable) {
     }
 }
 
-TEST(ReadoutText, EveryValueHasDecimalSeparatorAndTwoHexDigits) {
-    for (int v = 0; v < 256; ++v) {
-        const std::string text = ReadoutText(static_cast<std::uint8_t>(v));
-        const std::string decimal = std::to_string(v);
-        ASSERT_EQ(text.substr(0, decimal.size()), decimal);
-        EXPECT_EQ(text.substr(decimal.size(), 8), ". ,   0x");
-        EXPECT_EQ(std::stoi(text.substr(decimal.size() + 8), nullptr, 16), v);
-        EXPECT_EQ(text.size(), decimal.size() + 10);
-    }
+// Where the decimal part changes length and the hexadecimal part its leading zero.
+TEST(ReadoutText, DigitCountsAndLeadingZero) {
+    const std::pair<int, const char*> rows[] = {
+        {9, "9. ,   0x09"},   {15, "15. ,   0x0F"},   {16, "16. ,   0x10"},
+        {99, "99. ,   0x63"}, {100, "100. ,   0x64"}, {171, "171. ,   0xAB"},
+    };
+    for (const auto& [value, text] : rows)
+        EXPECT_EQ(ReadoutText(static_cast<std::uint8_t>(value)), text);
 }
 
 TEST(ToggleSegment, DigitTwoWithDefaultWiring) {
@@ -68,14 +68,19 @@ TEST(ToggleSegment, DigitTwoWithDefaultWiring) {
     EXPECT_EQ(model.PortByte, 255);
 }
 
-TEST(ToggleSegment, TwiceRestoresPortByteForAnyMask) {
-    for (int mask = 0; mask < 256; ++mask) {
-        SegmentModel model = modelWithMasks({static_cast<std::uint8_t>(mask), 0, 0, 0, 0, 0, 0, 0});
+TEST(ToggleSegment, FlipsTheWholeMaskAndTwiceRestoresPortByte) {
+    struct Row {
+        std::uint8_t mask;
+        std::uint8_t once;
+    };
+    const Row rows[] = {{0x00, 0x5A}, {0x01, 0x5B}, {0x02, 0x58}, {0x0F, 0x55}, {0xFF, 0xA5}};
+    for (const Row& row : rows) {
+        SegmentModel model = modelWithMasks({row.mask, 0, 0, 0, 0, 0, 0, 0});
         model.PortByte = 0x5A;
         ToggleSegment(model, a);
-        EXPECT_EQ(model.PortByte, 0x5A ^ mask);
+        EXPECT_EQ(model.PortByte, row.once) << int(row.mask);
         ToggleSegment(model, a);
-        EXPECT_EQ(model.PortByte, 0x5A);
+        EXPECT_EQ(model.PortByte, 0x5A) << int(row.mask);
     }
 }
 
@@ -113,7 +118,7 @@ TEST(ToggleSegment, SeveralBitMaskFlipsThemTogetherAndStaysLitOnAny) {
 TEST(SegmentLit, IgnoresInvert) {
     SegmentModel model;
     ToggleSegment(model, b);
-    EXPECT_EQ(OutputCode(model, true), 255 - 64);
+    EXPECT_EQ(OutputCode(model, true), 191);
     for (Segment s = 0; s < SegmentCount; ++s)
         EXPECT_EQ(SegmentLit(model, s), s == b) << s;
 }

@@ -284,4 +284,17 @@ TEST_F(WindowSettingsPathBesideTest, IsTheWindowProgramsFileInTheSameFolder) {
     EXPECT_EQ(WindowSettingsPathBeside(""), "");
 }
 
+// As the package build places it: not even a file beside the executable in a folder the user may
+// write draws the settings there.
+TEST_F(WindowSettingsPathBesideTest, ConfigurationFolderOnlyKeepsTheSettingsThere) {
+    writeFile("segmentor.sav", "");
+    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", pathOf("config").c_str(), 1), 0);
+    const std::string config = pathOf("config/segmentor/segmentor.sav").string();
+    EXPECT_EQ(SettingsPathForProgram(pathOf("segmentor").string(), SettingsPlace::ConfigFolderOnly),
+              config);
+    EXPECT_EQ(WindowSettingsPathBeside(pathOf("segcode").string(), SettingsPlace::ConfigFolderOnly),
+              config);
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
 } // namespace

@@ -57,48 +57,23 @@ TEST_F(LoadSettingsTest, DefaultFileInBothPolarities) {
         expectLoads(row);
 }
 
-TEST_F(LoadSettingsTest, FieldFormsAndTheirLowEightBits) {
+// Each field goes whole to the number grammar in lenient mode (its own test tables the forms):
+// its low eight bits, or 0 for a malformed one, and loading goes on. Bytes that are not blanks,
+// high ones and DEL included, stay in the field.
+TEST_F(LoadSettingsTest, EachFieldIsReadLeniently) {
     struct FieldRow {
         std::string field;
         int mask;
     };
     const FieldRow rows[] = {
-        {"16", 16},          {"+16", 16},
-        {"016", 16},         {"$10", 16},
-        {"x10", 16},         {"X10", 16},
-        {"0x10", 16},        {"0X10", 16},
-        {"0xab", 171},       {"$aB", 171},
-        {"$E1", 225},        {"0x12345678", 0x78},
-        {"-1", 255},         {"256", 0},
-        {"300", 44},         {"$1FF", 255},
-        {"-0", 0},           {"-255", 1},
-        {"2147483647", 255}, {"-2147483647", 1},
-        {"-2147483648", 0},  {"00000000000000000000002147483647", 255},
-        {"$FFFFFFFF", 255},  {"0x00000000000000000000000FFFFFF1", 241},
-        {"0b10000", 16},     {"0B11111111", 255},
-        {"0b100000001", 1},  {"0b000000000000000000000000000101", 5},
+        {"0x12345678", 0x78}, {"-1", 255},     {"0b10000", 16}, {"12a", 0},
+        {"16\x80", 0},        {"\xC0\x31", 0}, {"\x7F", 0},
     };
     for (const FieldRow& row : rows) {
         SegmentMaskTable masks = OneToEight;
         masks[2] = static_cast<std::uint8_t>(row.mask);
         expectLoads(
             {row.field.c_str(), "1 2 " + row.field + " 4 5 6 7 8\r\nTRUE\r\n", masks, true});
-    }
-}
-
-// Each of these would give a mask other than 0 if any part of it were taken for a number, and the
-// fields around it load as usual.
-TEST_F(LoadSettingsTest, MalformedFieldsGiveZeroAndLoadingGoesOn) {
-    const char* const fields[] = {"-$10",       "+0x10",      "00x5",        "1.5",        "1,5",
-                                  "12a",        "$",          "-",           "+",          "x",
-                                  "0x",         "0X",         "--1",         "+-1",        "$-1",
-                                  "0x+5",       "0x1G",       "16\x80",      "\xC0\x31",   "\x7F",
-                                  "2147483649", "$100000001", "-2147483649", "9999999999", "-0b1",
-                                  "+0b1",       "00b1",       "0b12",        "0b1x"};
-    for (const std::string field : fields) {
-        SegmentMaskTable masks = OneToEight;
-        masks[2] = 0;
-        expectLoads({field.c_str(), "1 2 " + field + " 4 5 6 7 8\r\nTRUE\r\n", masks, true});
     }
 }
 

@@ -47,13 +47,16 @@ await withBrowser(async (context) => {
         }
         const options = [...(display.invert ? ['--invert'] : []), ...(display.flip ? ['--flip'] : []),
             ...(display.mirror ? ['--mirror'] : [])];
-        const found = segcodeOutput(segcode, ['discover', ...options], answers.join('\n') + '\n');
-        expectEqual(await part.getByRole('figure', { name: 'The wiring found' }).textContent(), found, 'the wiring found');
-        expectEqual(found, segcodeOutput(segcode, ['wiring', '--wiring', `order:${display.order}`,
-            ...options]), 'which is the display\'s wiring');
+        const found = JSON.parse(segcodeOutput(segcode, ['discover', '--format', 'json', ...options],
+            answers.join('\n') + '\n'));
+        const lines = [found.text, found.order ?? found.masks.join(','), ...found.warnings];
+        expectEqual(await part.getByRole('figure', { name: 'The wiring found' }).textContent(),
+            lines.map((line) => `${line}\n`).join(''), 'the wiring found, as segcode finds it');
+        expectEqual(found.order, `order:${display.order}`, 'which is the display\'s wiring');
 
         await part.getByRole('button', { name: 'Apply this wiring' }).click();
-        expectEqual(await page.getByRole('figure', { name: 'Wiring report' }).textContent(), found, 'applied');
+        expectEqual(await page.getByRole('region', { name: 'Wiring' })
+            .getByRole('textbox', { name: 'Masks or order:' }).inputValue(), found.order, 'applied');
         await invertBox(page).setChecked(false);
     }
 });

@@ -1,6 +1,6 @@
-// The wiring part shows the wiring in force as segcode's wiring command does, table, Invert note
-// and warnings alike; a wiring typed as masks or as an order: string is read as segcode reads
-// --wiring, and one it cannot read changes nothing.
+// The wiring part shows the wiring in force as segcode's wiring command does: each segment's port
+// bits and mask, and the same warnings; a wiring typed as masks or as an order: string is read as
+// segcode reads --wiring, and one it cannot read changes nothing.
 import {
     applyWiring, bitItem, expectEqual, invertBox, litSegments, openPage, readout, segcodeOutput,
     segment, step, testArguments, withBrowser,
@@ -9,7 +9,26 @@ import {
 // Arguments after the common ones: SEGCODE.
 const [segcode] = testArguments;
 
-const report = (page) => page.getByRole('figure', { name: 'Wiring report' }).textContent();
+// The wiring as rows of "segment port-bits mask" and the warnings' sentences, from the page ...
+async function report(page) {
+    const rows = [];
+    for (const row of await page.getByRole('table', { name: 'Wiring' }).getByRole('row').all())
+        rows.push((await row.getByRole('cell').or(row.getByRole('rowheader')).allTextContents()).join(' '));
+    const warnings = await page.getByRole('list', { name: 'Warnings' }).getByRole('listitem')
+        .allTextContents();
+    return { rows: rows.filter((row) => row !== ''), warnings };
+}
+
+// ... and from segcode's table.
+function segcodeReport(wiring) {
+    const lines = segcodeOutput(segcode, ['wiring', '--wiring', wiring]).trim().split('\n');
+    const warnings = lines.filter((line) => line.startsWith('warning: '))
+        .map((line) => line.slice('warning: '.length));
+    return {
+        rows: lines.slice(1, 9).map((line) => line.trim().split(/\s+/).join(' ')),
+        warnings: warnings.length ? warnings : ['none'],
+    };
+}
 const editField = (page) => page.getByRole('region', { name: 'Wiring' })
     .getByRole('textbox', { name: 'Masks or order:' });
 
@@ -38,8 +57,7 @@ await withBrowser(async (context) => {
         step(name);
         await invertBox(page).setChecked(invert);
         await applyWiring(page, wiring);
-        const args = ['wiring', '--wiring', wiring, ...(invert ? ['--invert'] : [])];
-        expectEqual(await report(page), segcodeOutput(segcode, args), 'the report');
+        expectEqual(await report(page), segcodeReport(wiring), 'the report');
         expectEqual(await editField(page).inputValue(), editorForm(wiring), 'the editor');
     }
 
@@ -63,12 +81,10 @@ await withBrowser(async (context) => {
     step('a bit chosen in the Settings list shows in the report at once');
     await segment(page, 'b').click({ button: 'right' });
     await bitItem(page, 7).click();
-    expectEqual(await report(page),
-        segcodeOutput(segcode, ['wiring', '--wiring', '1,128,4,8,16,32,64,128']), 'the report');
+    expectEqual(await report(page), segcodeReport('1,128,4,8,16,32,64,128'), 'the report');
 
     step('the wiring is there on the next visit');
     await page.close();
     const next = await openPage(context);
-    expectEqual(await report(next),
-        segcodeOutput(segcode, ['wiring', '--wiring', '1,128,4,8,16,32,64,128']), 'the report');
+    expectEqual(await report(next), segcodeReport('1,128,4,8,16,32,64,128'), 'the report');
 });

@@ -1,41 +1,32 @@
 // The discovery part's binding: for each of Q0 to Q7 in turn, the byte to put on the port and the
-// answer the user gives, the segment they saw light or none; at the end the wiring found, read from
-// the answers by segcode's own discovery, which turns what was seen back through the view.
-#include "discover.h"
-#include "glyph_font.h"
+// segment the user saw light, or none; at the end the wiring found, which the view in force turns
+// back into the display's own segments, and its faults.
+#include "byte_text.h"
+#include "discovery.h"
 #include "page_binding.h"
-#include "wiring_report.h"
+#include "wiring_text.h"
 
 #include <emscripten/emscripten.h>
 
 #include <array>
-#include <sstream>
 
 namespace {
 
 constexpr int NotStarted = -1;
+constexpr int BitCount = 8;
 int step = NotStarted;
-// The answer for each port bit as discovery reads it: a segment letter, or '-' for none.
-std::array<char, 8> answers{};
+// What the viewer saw light for each port bit.
+std::array<SegmentSet, BitCount> seen{};
 
-// The byte that lights port bit k alone, complemented under Invert.
-std::uint8_t askedByte(int k) {
-    SegmentModel port;
-    port.PortByte = static_cast<std::uint8_t>(1u << k);
-    return OutputCode(port, pageDigit().invert());
+bool asking() {
+    return step >= 0 && step < BitCount;
 }
 
 SegmentMaskTable foundWiring() {
-    std::string lines;
-    for (const char answer : answers)
-        lines += std::string(1, answer) + '\n';
-    std::istringstream input(lines);
-    std::ostringstream prompts;
-    return discoverWiring(input, false, prompts, pageDigit().invert(), pageView());
-}
-
-bool asking() {
-    return step >= 0 && step < static_cast<int>(answers.size());
+    SegmentMaskTable masks{};
+    for (int k = 0; k < BitCount; ++k)
+        addDiscoveredBit(masks, k, seen[k], pageView());
+    return masks;
 }
 
 } // namespace
@@ -54,15 +45,14 @@ EMSCRIPTEN_KEEPALIVE int discoverStep() {
 EMSCRIPTEN_KEEPALIVE const char* discoverQuestion() {
     if (!asking())
         return "";
-    return pageText("Q" + std::to_string(step) +
-                    ": put this byte on the port. Which segment lights?");
+    return pageText(portBitName(step) + ": put this byte on the port. Which segment lights?");
 }
 
 // form: 0 hexadecimal, 1 decimal, 2 binary.
 EMSCRIPTEN_KEEPALIVE const char* discoverByte(int form) {
     if (!asking())
         return "";
-    const std::uint8_t code = askedByte(step);
+    const std::uint8_t code = discoveryByte(step, pageDigit().invert());
     return pageText(form == 0   ? hexText(code)
                     : form == 1 ? std::to_string(code)
                                 : binaryText(code));
@@ -72,27 +62,31 @@ EMSCRIPTEN_KEEPALIVE const char* discoverByte(int form) {
 EMSCRIPTEN_KEEPALIVE const char* discoverAnswerName(int segment) {
     if (segment < 0 || segment >= SegmentCount)
         return "none";
-    return pageText(segmentLetters(static_cast<SegmentSet>(1u << segment)));
+    return pageText(std::string(1, segmentLetter(segment)));
 }
 
 EMSCRIPTEN_KEEPALIVE void discoverAnswer(int segment) {
     if (!asking())
         return;
-    answers[step] = segment >= 0 && segment < SegmentCount
-                        ? segmentLetters(static_cast<SegmentSet>(1u << segment))[0]
-                        : '-';
+    seen[step] = segment >= 0 && segment < SegmentCount ? segmentBit(segment) : SegmentSet{0};
     ++step;
 }
 
-// The wiring found, as segcode's wiring command writes it, with its warnings.
+// The wiring found: each segment with its port bits, then its order: form or its masks, then a
+// line for each fault.
 EMSCRIPTEN_KEEPALIVE const char* discoverResult() {
-    if (step != static_cast<int>(answers.size()))
+    if (step != BitCount)
         return "";
-    return pageText(wiringReport({foundWiring(), pageDigit().invert()}, WiringFormat::Text));
+    const SegmentMaskTable masks = foundWiring();
+    std::string text =
+        wiringText(masks) + '\n' + wiringOrder(masks).text.value_or(masksText(masks)) + '\n';
+    for (const WiringFault& fault : wiringFaults(masks))
+        text += fault.text + '\n';
+    return pageText(text);
 }
 
 EMSCRIPTEN_KEEPALIVE void discoverApply() {
-    if (step == static_cast<int>(answers.size()))
+    if (step == BitCount)
         pageDigit().setWiring(foundWiring());
 }
 }

@@ -1,20 +1,19 @@
 // The export part's binding: segcode's formats by name, a listing written in one of them exactly as
 // segcode writes it, and the name of the file to download it as.
+#include "formats.h"
 #include "listing_binding.h"
-#include "listing_format.h"
 #include "page_binding.h"
-#include "usage_error.h"
 
 #include <emscripten/emscripten.h>
 
-#include <iterator>
-
 namespace {
 
-constexpr int FormatCount = static_cast<int>(std::size(ListingFormatNames));
+int formatCount() {
+    return static_cast<int>(listingFormats().size());
+}
 
 bool isFormat(int format) {
-    return format >= 0 && format < FormatCount;
+    return format >= 0 && format < formatCount();
 }
 
 // The file a download of each format is named with, after the listing's array name.
@@ -51,13 +50,13 @@ std::string_view extension(OutputFormat format) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int exportFormatCount() {
-    return FormatCount;
+    return formatCount();
 }
 EMSCRIPTEN_KEEPALIVE const char* exportFormatName(int format) {
-    return pageText(isFormat(format) ? std::string(ListingFormatNames[format].name) : "");
+    return pageText(isFormat(format) ? std::string(listingFormats()[format].name) : "");
 }
 EMSCRIPTEN_KEEPALIVE const char* exportFormatSummary(int format) {
-    return pageText(isFormat(format) ? std::string(ListingFormatNames[format].summary) : "");
+    return pageText(isFormat(format) ? std::string(listingFormats()[format].summary) : "");
 }
 
 // The listing (see listingMake) in the format; null when the text cannot be shown, the reason
@@ -65,7 +64,7 @@ EMSCRIPTEN_KEEPALIVE const char* exportFormatSummary(int format) {
 EMSCRIPTEN_KEEPALIVE const char* exportListing(int kind, int format, int withPoint, int digits) {
     if (!isFormat(format) || !makeListing(kind, withPoint != 0, digits))
         return nullptr;
-    return pageText(formatListing(madeListing(), ListingFormatNames[format].format));
+    return pageText(formatListing(madeListing(), listingFormats()[format].format));
 }
 EMSCRIPTEN_KEEPALIVE const char* exportError() {
     return listingError().c_str();
@@ -75,6 +74,6 @@ EMSCRIPTEN_KEEPALIVE const char* exportFileName(int kind, int format) {
     if (!isFormat(format))
         return "";
     return pageText(std::string(arrayName(listingKindOf(kind))) +
-                    std::string(extension(ListingFormatNames[format].format)));
+                    std::string(extension(listingFormats()[format].format)));
 }
 }

@@ -2,9 +2,10 @@
 // wiring, Invert and view in force as segcode makes them, and each entry's glyph, byte and the
 // segments the viewer sees. A text comes through pageInput.
 #include "listing_binding.h"
-#include "code_listings.h"
+
+#include "byte_text.h"
+#include "input_error.h"
 #include "page_binding.h"
-#include "usage_error.h"
 
 #include <emscripten/emscripten.h>
 
@@ -40,7 +41,7 @@ bool makeListing(int kind, bool withPoint, int digits) {
             break;
         }
         return true;
-    } catch (const UsageError& error) {
+    } catch (const InputError& error) {
         listingFault = error.what();
         return false;
     }

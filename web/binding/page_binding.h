@@ -4,7 +4,8 @@
 #pragma once
 
 #include "digit_page.h"
-#include "segment_codec.h"
+#include "display_view.h"
+#include "port_wiring.h"
 
 #include <string>
 

@@ -1,5 +1,8 @@
 #include "number_grammar.h"
 
+#include "input_error.h"
+#include "message_text.h"
+
 namespace {
 
 constexpr std::int64_t LargestDecimal = 2147483647;
@@ -64,12 +67,12 @@ NumberReading signedDecimal(std::string_view field) {
 
 } // namespace
 
-NumberReading ReadNumber(std::string_view field) {
+NumberReading readNumber(std::string_view field) {
     if (field.starts_with("0x") || field.starts_with("0X"))
         return digitRun(field.substr(2), 16, MaxHexDigits);
     // In the settings file a 0b field used to be malformed, and the mask stored for a malformed
     // field is the reader's own choice; storing its value stays within the file's rules and lets
-    // the file take the binary form segcode's arguments take.
+    // the file take the binary form typed input takes.
     if (field.starts_with("0b") || field.starts_with("0B"))
         return digitRun(field.substr(2), 2, MaxBinaryDigits);
     if (field.starts_with('$') || field.starts_with('x') || field.starts_with('X'))
@@ -77,18 +80,30 @@ NumberReading ReadNumber(std::string_view field) {
     return signedDecimal(field);
 }
 
-std::uint8_t LenientByte(std::string_view field) {
-    const NumberReading reading = ReadNumber(field);
+std::uint8_t lenientByte(std::string_view field) {
+    const NumberReading reading = readNumber(field);
     return reading.kind == NumberReading::Kind::Value
                ? static_cast<std::uint8_t>(reading.value & 0xFF)
                : 0;
 }
 
-StrictByteReading StrictByte(std::string_view field) {
-    const NumberReading reading = ReadNumber(field);
+StrictByteReading strictByte(std::string_view field) {
+    const NumberReading reading = readNumber(field);
     if (reading.kind == NumberReading::Kind::Malformed)
         return {0, ByteFault::Malformed};
     if (reading.kind == NumberReading::Kind::OutOfRange || reading.value < 0 || reading.value > 255)
         return {0, ByteFault::OutOfRange};
     return {static_cast<std::uint8_t>(reading.value), ByteFault::None};
+}
+
+std::uint8_t parseByte(std::string_view field) {
+    const StrictByteReading byte = strictByte(field);
+    if (byte.fault == ByteFault::Malformed) {
+        throw InputError(quoted(field) +
+                         " is not a byte; give it in decimal, in hexadecimal after 0x or $, or "
+                         "in binary after 0b");
+    }
+    if (byte.fault == ByteFault::OutOfRange)
+        throw InputError(quoted(field) + " is out of range; a byte is 0 to 255");
+    return byte.value;
 }

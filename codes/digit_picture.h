@@ -3,7 +3,7 @@
 // caller.
 #pragma once
 
-#include "glyph_font.h"
+#include "segments.h"
 
 #include <string>
 

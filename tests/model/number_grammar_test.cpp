@@ -37,8 +37,8 @@ TEST(NumberGrammar, BytesReadAlikeInBothModes) {
     };
     for (const ByteRow& row : rows) {
         SCOPED_TRACE(row.field);
-        EXPECT_EQ(LenientByte(row.field), row.byte);
-        const StrictByteReading strict = StrictByte(row.field);
+        EXPECT_EQ(lenientByte(row.field), row.byte);
+        const StrictByteReading strict = strictByte(row.field);
         EXPECT_EQ(strict.fault, ByteFault::None);
         EXPECT_EQ(strict.value, row.byte);
     }
@@ -101,8 +101,8 @@ TEST(NumberGrammar, StrictModeRefusesWhatLenientModeRepairs) {
     };
     for (const RepairRow& row : rows) {
         SCOPED_TRACE(row.field);
-        EXPECT_EQ(LenientByte(row.field), row.lenient);
-        EXPECT_EQ(StrictByte(row.field).fault, row.strict);
+        EXPECT_EQ(lenientByte(row.field), row.lenient);
+        EXPECT_EQ(strictByte(row.field).fault, row.strict);
     }
 }
 
@@ -130,7 +130,7 @@ TEST(NumberGrammar, RangeOfEachForm) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.field);
-        const NumberReading reading = ReadNumber(row.field);
+        const NumberReading reading = readNumber(row.field);
         EXPECT_EQ(reading.kind, row.kind);
         if (row.kind == Kind::Value) {
             EXPECT_EQ(reading.value, row.value);

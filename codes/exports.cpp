@@ -1,74 +1,17 @@
-#include "export_formats.h"
+#include "exports.h"
 
-#include "listing_format.h"
-#include "segment_codec.h"
-#include "usage_error.h"
-#include "wiring_report.h"
+#include "byte_text.h"
+#include "wiring_text.h"
 
 #include <cctype>
-#include <cstdio>
-#include <sstream>
-#include <stdexcept>
-#include <vector>
 
 namespace {
-
-std::string hexDigits(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
 
 std::string screamingName(ListingKind kind) {
     std::string name(arrayName(kind));
     for (char& ch : name)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return name;
-}
-
-// The font starts at the space, so that every printable character has an entry.
-constexpr unsigned FontFirstCode = 0x20;
-
-// The value an entry is found under: its position, or for the font its character's code.
-unsigned entryKey(const CodeListing& listing, std::size_t position) {
-    const unsigned offset = listing.kind == ListingKind::Font ? FontFirstCode : 0;
-    return offset + static_cast<unsigned>(position);
-}
-
-std::string mountingText(const CodeListing& listing) {
-    if (listing.flip && listing.mirror)
-        return "display turned 180 degrees and seen in a mirror (--flip --mirror)";
-    if (listing.flip)
-        return "display turned 180 degrees (--flip)";
-    if (listing.mirror)
-        return "display seen in a mirror (--mirror)";
-    return "display upright and not mirrored";
-}
-
-// The opening comment's sentences, before each language wraps them in its comment marks.
-std::vector<std::string> headerLines(const CodeListing& listing, const std::string& indexNote) {
-    std::string what = "Segment codes of the table's glyphs";
-    if (listing.kind == ListingKind::Font)
-        what = "Segment font of the printable ASCII characters 0x20 to 0x7E";
-    else if (listing.kind == ListingKind::Text)
-        what = "Segment text, one byte per display digit from the left";
-    std::string options =
-        listing.invert ? "segments lit by a low bit (--invert)" : "segments lit by a high bit";
-    options += ", " + mountingText(listing);
-    if (listing.withPoint)
-        options += ", point lit in every entry";
-    std::vector<std::string> lines{what + ",", "for the wiring " + wiringText(listing.masks) + ";",
-                                   options + "."};
-    if (!indexNote.empty())
-        lines.push_back(indexNote);
-    return lines;
-}
-
-std::string entryNote(const CodeListing& listing, const ListingEntry& entry) {
-    const std::string label = entryLabel(listing, entry);
-    if (entry.segments == 0)
-        return label;
-    return label + ": " + segmentLetters(entry.segments, " ");
 }
 
 // A glyph such as "*" or "/" next to the other could close or nest a /* */ comment; a space
@@ -103,10 +46,18 @@ std::string entryCount(const CodeListing& listing) {
     return std::to_string(listing.entries.size());
 }
 
-// The byte for an index with no entry: the code of no segment through the same wiring and
-// polarity, so that a display lit by a low bit goes dark too.
-std::uint8_t blankCode(const CodeListing& listing) {
-    return encodeSegments(listing.masks, 0, listing.invert);
+} // namespace
+
+std::string cSource(const CodeListing& listing) {
+    std::string note;
+    if (listing.kind == ListingKind::Font)
+        note = "Index with the character's code minus 0x20.";
+    std::string text = blockComment(listingHeader(listing, note));
+    text += "static const unsigned char " + std::string(arrayName(listing.kind)) + '[' +
+            entryCount(listing) + "] = {\n";
+    for (const ListingEntry& entry : listing.entries)
+        text += "    " + hexText(entry.code) + ", " + blockComment({entryNote(listing, entry)});
+    return text + "};\n";
 }
 
 std::string arduinoSource(const CodeListing& listing) {
@@ -114,7 +65,7 @@ std::string arduinoSource(const CodeListing& listing) {
     std::string note = "Read an entry with pgm_read_byte(&" + name + "[i]).";
     if (listing.kind == ListingKind::Font)
         note = "Read a character's entry with pgm_read_byte(&" + name + "[ch - 0x20]).";
-    std::string text = blockComment(headerLines(listing, note));
+    std::string text = blockComment(listingHeader(listing, note));
     text += "#include <stdint.h>\n#include <avr/pgmspace.h>\n\n";
     text += "const uint8_t " + name + "[" + entryCount(listing) + "] PROGMEM = {\n";
     for (const ListingEntry& entry : listing.entries)
@@ -126,7 +77,7 @@ std::string pythonSource(const CodeListing& listing) {
     std::string note;
     if (listing.kind == ListingKind::Font)
         note = "Index with ord(ch) - 0x20.";
-    std::string text = lineComment(headerLines(listing, note), "#");
+    std::string text = lineComment(listingHeader(listing, note), "#");
     text += screamingName(listing.kind) + " = bytes((\n";
     for (const ListingEntry& entry : listing.entries)
         text += "    0x" + hexDigits(entry.code) + ",  # " + entryNote(listing, entry) + '\n';
@@ -137,7 +88,7 @@ std::string rustSource(const CodeListing& listing) {
     std::string note;
     if (listing.kind == ListingKind::Font)
         note = "Index with ch as usize - 0x20.";
-    std::string text = lineComment(headerLines(listing, note), "//");
+    std::string text = lineComment(listingHeader(listing, note), "//");
     text +=
         "pub const " + screamingName(listing.kind) + ": [u8; " + entryCount(listing) + "] = [\n";
     for (const ListingEntry& entry : listing.entries)
@@ -150,13 +101,15 @@ std::string asmSource(const CodeListing& listing) {
     std::string note;
     if (listing.kind == ListingKind::Font)
         note = "A character's entry is at " + name + " + ch - 0x20.";
-    std::string text = blockComment(headerLines(listing, note));
+    std::string text = blockComment(listingHeader(listing, note));
     text += "    .global " + name + '\n' + name + ":\n";
     for (const ListingEntry& entry : listing.entries)
         text += "    .byte 0x" + hexDigits(entry.code) + ' ' +
                 blockComment({entryNote(listing, entry)});
     return text;
 }
+
+namespace {
 
 // How the decoders take the index: the name of its port and its width in bits.
 struct HdlIndex {
@@ -166,6 +119,8 @@ struct HdlIndex {
 
 HdlIndex hdlIndex(const CodeListing& listing) {
     switch (listing.kind) {
+    case ListingKind::Table:
+        return {"index", 5};
     case ListingKind::Font:
         return {"ch", 8};
     case ListingKind::Text: {
@@ -175,9 +130,8 @@ HdlIndex hdlIndex(const CodeListing& listing) {
             ++width;
         return {"index", width};
     }
-    default:
-        return {"index", 5};
     }
+    return {};
 }
 
 std::string hdlNote(const CodeListing& listing) {
@@ -188,16 +142,18 @@ std::string hdlNote(const CodeListing& listing) {
     return "An index with no entry " + blank;
 }
 
+} // namespace
+
 std::string verilogSource(const CodeListing& listing) {
     const HdlIndex index = hdlIndex(listing);
-    std::string text = lineComment(headerLines(listing, hdlNote(listing)), "//");
+    std::string text = lineComment(listingHeader(listing, hdlNote(listing)), "//");
     text += "module " + std::string(arrayName(listing.kind)) + "(input wire [" +
             std::to_string(index.width - 1) + ":0] " + index.port + ", output reg [7:0] code);\n";
     text += "    always @(*) begin\n        case (" + index.port + ")\n";
     for (std::size_t i = 0; i < listing.entries.size(); ++i) {
         const unsigned key = entryKey(listing, i);
         const std::string label = listing.kind == ListingKind::Font
-                                      ? "8'h" + hexDigits(key)
+                                      ? "8'h" + hexDigits(static_cast<std::uint8_t>(key))
                                       : std::to_string(index.width) + "'d" + std::to_string(key);
         text += "            " + label + ": code = 8'h" + hexDigits(listing.entries[i].code) +
                 "; // " + entryNote(listing, listing.entries[i]) + '\n';
@@ -209,7 +165,7 @@ std::string verilogSource(const CodeListing& listing) {
 std::string vhdlSource(const CodeListing& listing) {
     const HdlIndex index = hdlIndex(listing);
     const std::string name(arrayName(listing.kind));
-    std::string text = lineComment(headerLines(listing, hdlNote(listing)), "--");
+    std::string text = lineComment(listingHeader(listing, hdlNote(listing)), "--");
     text += "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\n\n";
     text += "entity " + name + " is\n    port (\n        " + index.port + " : in unsigned(" +
             std::to_string(index.width - 1) +
@@ -219,8 +175,9 @@ std::string vhdlSource(const CodeListing& listing) {
     text += "        case to_integer(" + index.port + ") is\n";
     for (std::size_t i = 0; i < listing.entries.size(); ++i) {
         const unsigned key = entryKey(listing, i);
-        const std::string label =
-            listing.kind == ListingKind::Font ? "16#" + hexDigits(key) + "#" : std::to_string(key);
+        const std::string label = listing.kind == ListingKind::Font
+                                      ? "16#" + hexDigits(static_cast<std::uint8_t>(key)) + "#"
+                                      : std::to_string(key);
         text += "            when " + label + " => code <= x\"" +
                 hexDigits(listing.entries[i].code) + "\"; -- " +
                 entryNote(listing, listing.entries[i]) + '\n';
@@ -229,6 +186,8 @@ std::string vhdlSource(const CodeListing& listing) {
     return text + "        end case;\n    end process;\nend architecture lookup;\n";
 }
 
+namespace {
+
 std::string jsonString(const std::string& text) {
     std::string quoted = "\"";
     for (const char ch : text) {
@@ -236,7 +195,7 @@ std::string jsonString(const std::string& text) {
             quoted += '\\';
             quoted += ch;
         } else if (static_cast<unsigned char>(ch) < 0x20) {
-            quoted += "\\u00" + hexDigits(static_cast<unsigned char>(ch));
+            quoted += "\\u00" + hexDigits(static_cast<std::uint8_t>(ch));
         } else {
             quoted += ch;
         }
@@ -254,22 +213,20 @@ std::string wiringFields(const SegmentMaskTable& masks, const std::string& inden
     std::string maskList;
     for (const std::uint8_t mask : masks)
         maskList += (maskList.empty() ? "" : ", ") + std::to_string(mask);
-    std::string order = "null";
-    try {
-        order = jsonString(wiringOrder(masks));
-    } catch (const UsageError&) {
-        // A segment on several bits, or a bit shared by segments, has no order: form.
-    }
-    return indent + "\"masks\": [" + maskList + "],\n" + indent + "\"order\": " + order + ",\n" +
-           indent + "\"text\": " + jsonString(wiringText(masks));
+    const WiringOrder order = wiringOrder(masks);
+    return indent + "\"masks\": [" + maskList + "],\n" + indent +
+           "\"order\": " + (order.text ? jsonString(*order.text) : "null") + ",\n" + indent +
+           "\"text\": " + jsonString(wiringText(masks));
 }
+
+} // namespace
 
 std::string jsonSource(const CodeListing& listing) {
     std::string text = "{\n    \"name\": \"" + std::string(arrayName(listing.kind)) + "\",\n";
-    text += "    \"wiring\": {\n" + wiringFields(listing.masks, "        ") + "\n    },\n";
-    text += std::string("    \"invert\": ") + jsonBool(listing.invert) + ",\n";
-    text += std::string("    \"flip\": ") + jsonBool(listing.flip) + ",\n";
-    text += std::string("    \"mirror\": ") + jsonBool(listing.mirror) + ",\n";
+    text += "    \"wiring\": {\n" + wiringFields(listing.wiring.masks, "        ") + "\n    },\n";
+    text += std::string("    \"invert\": ") + jsonBool(listing.wiring.invert) + ",\n";
+    text += std::string("    \"flip\": ") + jsonBool(listing.view.flip) + ",\n";
+    text += std::string("    \"mirror\": ") + jsonBool(listing.view.mirror) + ",\n";
     text += std::string("    \"point\": ") + jsonBool(listing.withPoint) + ",\n";
     text += "    \"entries\": [";
     for (std::size_t i = 0; i < listing.entries.size(); ++i) {
@@ -282,38 +239,11 @@ std::string jsonSource(const CodeListing& listing) {
     return text + "}\n";
 }
 
-} // namespace
-
-std::string exportListing(const CodeListing& listing, OutputFormat format) {
-    switch (format) {
-    case OutputFormat::Arduino:
-        return arduinoSource(listing);
-    case OutputFormat::Python:
-        return pythonSource(listing);
-    case OutputFormat::Rust:
-        return rustSource(listing);
-    case OutputFormat::Verilog:
-        return verilogSource(listing);
-    case OutputFormat::Vhdl:
-        return vhdlSource(listing);
-    case OutputFormat::Asm:
-        return asmSource(listing);
-    case OutputFormat::Json:
-        return jsonSource(listing);
-    default:
-        throw std::invalid_argument("exportListing: not an export format");
-    }
-}
-
 std::string wiringJson(const PortWiring& wiring) {
-    const std::string prefix = "warning: ";
     std::string warnings;
-    std::istringstream lines(wiringWarnings(wiring.masks));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.compare(0, prefix.size(), prefix) == 0)
-            line.erase(0, prefix.size());
-        warnings += std::string(warnings.empty() ? "\n" : ",\n") + "        " + jsonString(line);
-    }
+    for (const WiringFault& fault : wiringFaults(wiring.masks))
+        warnings +=
+            std::string(warnings.empty() ? "\n" : ",\n") + "        " + jsonString(fault.text);
     std::string text = "{\n" + wiringFields(wiring.masks, "    ") + ",\n";
     text += std::string("    \"invert\": ") + jsonBool(wiring.invert) + ",\n";
     text += "    \"warnings\": [" + warnings + (warnings.empty() ? "]\n" : "\n    ]\n");

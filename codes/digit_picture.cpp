@@ -6,10 +6,6 @@ namespace {
 
 enum : Segment { a, b, c, d, e, f, g, h };
 
-bool isLit(SegmentSet segments, Segment s) {
-    return (segments & (1u << s)) != 0;
-}
-
 std::string horizontalBar(bool lit) {
     return lit ? " ---" : "";
 }
@@ -23,14 +19,14 @@ std::string verticalBars(bool left, bool right) {
 } // namespace
 
 std::string digitPicture(SegmentSet segments) {
-    std::string bottom = horizontalBar(isLit(segments, d));
-    if (isLit(segments, h))
+    std::string bottom = horizontalBar(contains(segments, d));
+    if (contains(segments, h))
         bottom = (bottom.empty() ? std::string(4, ' ') : bottom) + "  .";
     const std::array<std::string, 5> lines{
-        horizontalBar(isLit(segments, a)),
-        verticalBars(isLit(segments, f), isLit(segments, b)),
-        horizontalBar(isLit(segments, g)),
-        verticalBars(isLit(segments, e), isLit(segments, c)),
+        horizontalBar(contains(segments, a)),
+        verticalBars(contains(segments, f), contains(segments, b)),
+        horizontalBar(contains(segments, g)),
+        verticalBars(contains(segments, e), contains(segments, c)),
         bottom,
     };
     std::string picture;

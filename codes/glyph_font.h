@@ -1,40 +1,25 @@
-// The characters segcode knows by shape, each as the set of segments that draws it: the table's 22
+// The characters known by shape, each as the set of segments that draws it: the table's 22
 // glyphs, following the common hexadecimal font of seven-segment displays, and the font of every
-// printable ASCII character built from the same shapes. It also reads and writes segment letters.
-// The shapes are data checked when the program is built; which port bits they need is left to the
-// wiring (segment_codec.h).
+// printable ASCII character built from the same shapes; and, the other way, which characters a set
+// of segments shows. The shapes are data checked when the program is built; which port bits they
+// need is left to the wiring (port_wiring.h).
 #pragma once
 
-#include "segment_code.h"
+#include "segments.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// A set of segments: bit i stands for segment i (bit 0 for a, bit 7 for the point h).
-using SegmentSet = std::uint8_t;
-
-inline constexpr SegmentSet PointSegment = 1u << 7;
-
-// The set named by bar letters a to g in segment order, each once. Anything else is not a constant
-// expression, so a typo in a glyph below stops the build.
-consteval SegmentSet barsNamed(std::string_view letters) {
-    SegmentSet segments = 0;
-    int previous = -1;
-    for (char letter : letters) {
-        if (letter < 'a' || letter > 'g' || letter - 'a' <= previous)
-            throw "glyph segments are bar letters a to g, each once, in segment order";
-        previous = letter - 'a';
-        segments |= static_cast<SegmentSet>(1u << previous);
-    }
-    return segments;
-}
+#include <vector>
 
 struct Glyph {
     std::string_view name;
     SegmentSet segments;
 };
+
+// How a listing and decode name the form with no segment lit.
+inline constexpr std::string_view BlankName = "blank";
 
 // The table's characters in their order; the 6 and 9 have their tails, the 7 has no left bar.
 inline constexpr std::array<Glyph, 22> GlyphFont{{
@@ -45,7 +30,7 @@ inline constexpr std::array<Glyph, 22> GlyphFont{{
     {"C", barsNamed("adef")},   {"d", barsNamed("bcdeg")},  {"E", barsNamed("adefg")},
     {"F", barsNamed("aefg")},   {"H", barsNamed("bcefg")},  {"L", barsNamed("def")},
     {"P", barsNamed("abefg")},  {"U", barsNamed("bcdef")},  {"-", barsNamed("g")},
-    {"blank", barsNamed("")},
+    {BlankName, barsNamed("")},
 }};
 
 // A character of the font: its shape, or none where no fair form exists. Space is drawn, and blank.
@@ -121,13 +106,7 @@ static_assert(fontKeepsTheTableShapes(), "the table's characters keep their shap
 // The font's glyph of a character, or nullptr outside space to '~'.
 const FontGlyph* fontGlyphOf(char character);
 
-// Reads segment letters a to h in any case and any order. Anything else, or a letter given twice,
-// throws UsageError.
-SegmentSet parseSegmentLetters(std::string_view letters);
-
-// The set's letters in segment order, e.g. "abdeg"; separator goes between two letters.
-std::string segmentLetters(SegmentSet segments, std::string_view separator = "");
-
-// The glyph whose bars a to g are exactly those of the set (the point is not compared), or
-// nullptr when the bars show none of the table's characters.
-const Glyph* glyphShowing(SegmentSet segments);
+// The names of the font's characters whose form is exactly the set's bars (the point is not
+// compared), in the font's order: a character as itself, and space as BlankName. Empty when no
+// character has that form.
+std::vector<std::string> charactersShowing(SegmentSet segments);

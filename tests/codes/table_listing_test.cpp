@@ -1,13 +1,27 @@
-#include "segcode_run.h"
+#include "code_listing.h"
+#include "formats.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <sstream>
 
 namespace {
 
-const std::string DefaultWiring = "16,64,1,8,2,32,128,4";
-const std::string PlainWiring = "1,2,4,8,16,32,64,128";
+constexpr SegmentMaskTable PlainWiring{1, 2, 4, 8, 16, 32, 64, 128};
+
+std::vector<std::string> outputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The table's listing in the format, the default wiring and view unless given.
+std::string tableText(OutputFormat format, PortWiring wiring = {}, bool withPoint = false) {
+    return formatListing(tableListing(wiring, {}, withPoint), format);
+}
 
 // The bytes worked out by hand from each glyph's segments, each as decimal, hexadecimal and binary:
 // with the default wiring (a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2) and with a=Q0 ... h=Q7, lit by
@@ -70,7 +84,7 @@ const ExpectedRow Expected[] = {
 
 struct TableCase {
     const char* name;
-    std::vector<std::string> wiringArgs;
+    PortWiring wiring;
     const char* ExpectedRow::*column;
 };
 
@@ -83,11 +97,8 @@ class CodeTable : public testing::TestWithParam<TableCase> {};
 // The csv rows name each glyph and its segments beside the byte in three notations, so one run
 // checks the glyph order, the segment lists and every number.
 TEST_P(CodeTable, MatchesHandWorkedBytes) {
-    std::vector<std::string> args{"table", "--format", "csv"};
-    args.insert(args.end(), GetParam().wiringArgs.begin(), GetParam().wiringArgs.end());
-    const SegcodeRun run = runSegcodeWith(args);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
+    const std::vector<std::string> lines =
+        outputLines(tableText(OutputFormat::Csv, GetParam().wiring));
     ASSERT_EQ(lines.size(), std::size(Expected) + 1);
     EXPECT_EQ(lines[0], "glyph,segments,dec,hex,bin");
     for (std::size_t i = 0; i < std::size(Expected); ++i) {
@@ -100,67 +111,60 @@ TEST_P(CodeTable, MatchesHandWorkedBytes) {
 INSTANTIATE_TEST_SUITE_P(
     WiringsAndPolarities, CodeTable,
     testing::Values(
-        TableCase{"DefaultHigh", {"--wiring", DefaultWiring}, &ExpectedRow::defaultHigh},
-        TableCase{"DefaultLow", {"--wiring", DefaultWiring, "--invert"}, &ExpectedRow::defaultLow},
-        TableCase{"NoWiringGivenIsDefault", {}, &ExpectedRow::defaultHigh},
-        TableCase{"PlainHigh", {"--wiring", PlainWiring}, &ExpectedRow::plainHigh},
-        TableCase{"PlainLow", {"--invert", "--wiring=" + PlainWiring}, &ExpectedRow::plainLow}),
+        TableCase{"DefaultHigh", {DefaultSegmentMask, false}, &ExpectedRow::defaultHigh},
+        TableCase{"DefaultLow", {DefaultSegmentMask, true}, &ExpectedRow::defaultLow},
+        TableCase{"PlainHigh", {PlainWiring, false}, &ExpectedRow::plainHigh},
+        TableCase{"PlainLow", {PlainWiring, true}, &ExpectedRow::plainLow}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
-TEST(CodeTableFormat, CArrayWithCommentPerEntryIsTheDefault) {
-    const SegcodeRun run = runSegcodeWith({"table"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
-    ASSERT_EQ(lines.size(), 26u);
-    EXPECT_EQ(lines[0], "/* Segment codes for the wiring a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2,");
-    EXPECT_EQ(lines[1], "   segments lit by a high bit. */");
-    EXPECT_EQ(lines[2], "static const unsigned char segment_codes[22] = {");
-    EXPECT_EQ(lines[3], "    0x7B, /* 0: a b c d e f */");
-    EXPECT_EQ(lines[5], "    0xDA, /* 2: a b d e g */");
-    EXPECT_EQ(lines[23], "    0x80, /* -: g */");
-    EXPECT_EQ(lines[24], "    0x00, /* blank */");
-    EXPECT_EQ(lines[25], "};");
+TEST(CodeTableFormat, CArrayWithCommentPerEntry) {
+    const std::vector<std::string> lines = outputLines(tableText(OutputFormat::C));
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[0], "/* Segment codes of the table's glyphs,");
+    EXPECT_EQ(lines[1], "   for the wiring a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2;");
+    EXPECT_EQ(lines[2], "   segments lit by a high bit, display upright and not mirrored. */");
+    EXPECT_EQ(lines[3], "static const unsigned char segment_codes[22] = {");
+    EXPECT_EQ(lines[4], "    0x7B, /* 0: a b c d e f */");
+    EXPECT_EQ(lines[6], "    0xDA, /* 2: a b d e g */");
+    EXPECT_EQ(lines[24], "    0x80, /* -: g */");
+    EXPECT_EQ(lines[25], "    0x00, /* blank */");
+    EXPECT_EQ(lines[26], "};");
 }
 
 TEST(CodeTableFormat, CArrayNamesPolarityPointAndSeveralBitMasks) {
-    const SegcodeRun run =
-        runSegcodeWith({"table", "--wiring", "3,0,4,8,16,32,64,128", "--invert", "--dp"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0],
-              "/* Segment codes for the wiring a=Q0+Q1 b=none c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7,");
-    EXPECT_EQ(lines[1], "   segments lit by a low bit, point lit. */");
-    // 0 lights a, b, c, d, e, f and h: 0x03 ^ 0x04 ^ 0x08 ^ 0x10 ^ 0x20 ^ 0x80 = 0xBF, inverted.
-    EXPECT_EQ(lines[3], "    0x40, /* 0: a b c d e f h */");
-    EXPECT_EQ(lines[24], "    0x7F, /* blank: h */");
+    const std::vector<std::string> lines =
+        outputLines(tableText(OutputFormat::C, {{3, 0, 4, 8, 16, 32, 64, 128}, true}, true));
+    ASSERT_GE(lines.size(), 26u);
+    EXPECT_EQ(lines[1], "   for the wiring a=Q0+Q1 b=none c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7;");
+    EXPECT_EQ(lines[2],
+              "   segments lit by a low bit (--invert), display upright and not mirrored, "
+              "point lit in every entry. */");
+    // 0 lights a, b, c, d, e, f and h: Q0 to Q5 and Q7, 0xBF, inverted.
+    EXPECT_EQ(lines[4], "    0x40, /* 0: a b c d e f h */");
+    EXPECT_EQ(lines[25], "    0x7F, /* blank: h */");
 }
 
 TEST(CodeTableFormat, ColumnFormatsPadTheGlyphName) {
     struct Row {
-        const char* format;
+        OutputFormat format;
         const char* two;
         const char* blank;
     };
     const Row rows[] = {
-        {"hex", "2     0xDA", "blank 0x00"},
-        {"dec", "2     218", "blank 0"},
-        {"bin", "2     0b11011010", "blank 0b00000000"},
+        {OutputFormat::Hex, "2     0xDA", "blank 0x00"},
+        {OutputFormat::Dec, "2     218", "blank 0"},
+        {OutputFormat::Bin, "2     0b11011010", "blank 0b00000000"},
     };
     for (const Row& row : rows) {
-        const SegcodeRun run = runSegcodeWith({"table", "--format", row.format});
-        ASSERT_EQ(run.status, 0) << run.err;
-        const std::vector<std::string> lines = outputLines(run.out);
-        ASSERT_EQ(lines.size(), 22u) << row.format;
-        EXPECT_EQ(lines[2], row.two) << row.format;
-        EXPECT_EQ(lines[21], row.blank) << row.format;
+        const std::vector<std::string> lines = outputLines(tableText(row.format));
+        ASSERT_EQ(lines.size(), 22u) << row.two;
+        EXPECT_EQ(lines[2], row.two);
+        EXPECT_EQ(lines[21], row.blank);
     }
 }
 
 TEST(CodeTableFormat, PointAddsSegmentHToEveryGlyph) {
-    const SegcodeRun run = runSegcodeWith({"table", "--format", "csv", "--dp"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
+    const std::vector<std::string> lines = outputLines(tableText(OutputFormat::Csv, {}, true));
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[1], "0,abcdefh,127,0x7F,0b01111111");
     EXPECT_EQ(lines[22], "blank,h,4,0x04,0b00000100");

@@ -1,14 +1,20 @@
-#include "export_formats.h"
-
-#include "listing_format.h"
-#include "segcode_run.h"
+#include "exports.h"
+#include "formats.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
+#include <sstream>
 
 namespace {
+
+std::vector<std::string> outputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
 
 // a=Q0 ... h=Q7, so each segment's bit is its letter's place: "1." lights b, c and h, 0x86;
 // "-" lights g, 0x40. Under Invert those become 0x79 and 0xBF.
@@ -17,8 +23,8 @@ constexpr SegmentMaskTable PlainMasks{1, 2, 4, 8, 16, 32, 64, 128};
 CodeListing twoDigitText(bool invert) {
     CodeListing listing;
     listing.kind = ListingKind::Text;
-    listing.masks = PlainMasks;
-    listing.invert = invert;
+    listing.wiring.masks = PlainMasks;
+    listing.wiring.invert = invert;
     listing.entries = {{"1.", 0x86, static_cast<std::uint8_t>(invert ? 0x79 : 0x86)},
                        {"-", 0x40, static_cast<std::uint8_t>(invert ? 0xBF : 0x40)}};
     return listing;
@@ -61,7 +67,7 @@ void PrintTo(const WholeOutput& row, std::ostream* os) {
 class ExportOfATwoDigitText : public testing::TestWithParam<WholeOutput> {};
 
 TEST_P(ExportOfATwoDigitText, IsWrittenOutWhole) {
-    EXPECT_EQ(exportListing(twoDigitText(false), GetParam().format), GetParam().expected);
+    EXPECT_EQ(formatListing(twoDigitText(false), GetParam().format), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,10 +181,10 @@ TEST(ExportTextIndex, IsTheNarrowestThatReachesEveryDigit) {
     };
     for (const Row& row : rows) {
         const CodeListing listing = blankText(row.digits);
-        EXPECT_NE(exportListing(listing, OutputFormat::Verilog).find(row.verilogPort),
+        EXPECT_NE(formatListing(listing, OutputFormat::Verilog).find(row.verilogPort),
                   std::string::npos)
             << row.digits << " digits";
-        EXPECT_NE(exportListing(listing, OutputFormat::Vhdl).find(row.vhdlPort), std::string::npos)
+        EXPECT_NE(formatListing(listing, OutputFormat::Vhdl).find(row.vhdlPort), std::string::npos)
             << row.digits << " digits";
     }
 }
@@ -206,11 +212,11 @@ TEST(ExportDecoderDefault, IsTheBlankCodeInEitherPolarity) {
     };
     for (const Row& row : rows) {
         CodeListing listing = twoDigitText(row.invert);
-        listing.masks = row.masks;
-        EXPECT_NE(exportListing(listing, OutputFormat::Verilog).find(row.verilog),
+        listing.wiring.masks = row.masks;
+        EXPECT_NE(formatListing(listing, OutputFormat::Verilog).find(row.verilog),
                   std::string::npos)
             << row.name;
-        EXPECT_NE(exportListing(listing, OutputFormat::Vhdl).find(row.vhdl), std::string::npos)
+        EXPECT_NE(formatListing(listing, OutputFormat::Vhdl).find(row.vhdl), std::string::npos)
             << row.name;
     }
 }
@@ -222,20 +228,20 @@ TEST(ExportFontDecoder, IsIndexedByTheCharactersCode) {
     for (char ch = ' '; ch <= '~'; ++ch)
         listing.entries.push_back({std::string(1, ch), 0, 0});
     listing.entries['A' - ' '] = {"A", 0x77, 0xF3};
-    const std::string verilog = exportListing(listing, OutputFormat::Verilog);
+    const std::string verilog = formatListing(listing, OutputFormat::Verilog);
     EXPECT_NE(verilog.find("module segment_font(input wire [7:0] ch, output reg [7:0] code);"),
               std::string::npos);
     EXPECT_NE(verilog.find("\n            8'h20: code = 8'h00; // ' '\n"), std::string::npos);
     EXPECT_NE(verilog.find("\n            8'h41: code = 8'hF3; // 'A': a b c e f g\n"),
               std::string::npos);
     EXPECT_NE(verilog.find("\n            8'h7E: code = 8'h00; // '~'\n"), std::string::npos);
-    const std::string vhdl = exportListing(listing, OutputFormat::Vhdl);
+    const std::string vhdl = formatListing(listing, OutputFormat::Vhdl);
     EXPECT_NE(vhdl.find("ch : in unsigned(7 downto 0);"), std::string::npos);
     EXPECT_NE(vhdl.find("\n            when 16#41# => code <= x\"F3\"; -- 'A': a b c e f g\n"),
               std::string::npos);
-    EXPECT_NE(exportListing(listing, OutputFormat::Python).find("# Index with ord(ch) - 0x20.\n"),
+    EXPECT_NE(formatListing(listing, OutputFormat::Python).find("# Index with ord(ch) - 0x20.\n"),
               std::string::npos);
-    EXPECT_NE(exportListing(listing, OutputFormat::Arduino)
+    EXPECT_NE(formatListing(listing, OutputFormat::Arduino)
                   .find("const uint8_t segment_font[95] PROGMEM = {\n"),
               std::string::npos);
 }
@@ -263,20 +269,20 @@ TEST(ExportHeader, NamesPolarityMountingAndPoint) {
     };
     for (const Row& row : rows) {
         CodeListing listing = twoDigitText(row.invert);
-        listing.flip = row.flip;
-        listing.mirror = row.mirror;
+        listing.view.flip = row.flip;
+        listing.view.mirror = row.mirror;
         listing.withPoint = row.withPoint;
-        EXPECT_EQ(outputLines(exportListing(listing, OutputFormat::Rust))[2],
+        EXPECT_EQ(outputLines(formatListing(listing, OutputFormat::Rust))[2],
                   std::string("// ") + row.line);
-        EXPECT_EQ(outputLines(exportListing(listing, OutputFormat::Asm))[2],
+        EXPECT_EQ(outputLines(formatListing(listing, OutputFormat::Asm))[2],
                   std::string("   ") + row.line + " */");
     }
 }
 
 TEST(ExportJson, StatesTheOptionsAsBooleans) {
     CodeListing listing = twoDigitText(true);
-    listing.mirror = true;
-    const std::string json = exportListing(listing, OutputFormat::Json);
+    listing.view.mirror = true;
+    const std::string json = formatListing(listing, OutputFormat::Json);
     EXPECT_NE(json.find("\"invert\": true,\n    \"flip\": false,\n    \"mirror\": true,\n"),
               std::string::npos);
     EXPECT_NE(json.find("{\"glyph\": \"1.\", \"segments\": \"bch\", \"code\": 121}"),
@@ -350,24 +356,9 @@ TEST(ExportLabels, CannotBreakACommentOrAString) {
     for (const Row& row : rows) {
         CodeListing listing = blankText(1);
         listing.entries[0].glyph = row.label;
-        const std::vector<std::string> lines = outputLines(exportListing(listing, row.format));
+        const std::vector<std::string> lines = outputLines(formatListing(listing, row.format));
         EXPECT_NE(std::find(lines.begin(), lines.end(), row.entryLine), lines.end())
             << row.label << " should give " << row.entryLine;
-    }
-}
-
-TEST(ExportFormats, RefuseSegcodesOwnFormats) {
-    for (OutputFormat format : {OutputFormat::C, OutputFormat::Hex, OutputFormat::Csv})
-        EXPECT_THROW(exportListing(twoDigitText(false), format), std::invalid_argument);
-}
-
-// Every name --format takes has its line in the table's help, so the help cannot fall behind.
-TEST(ExportHelp, ListsEveryFormat) {
-    const SegcodeRun run = runSegcodeWith({"help", "table"});
-    ASSERT_EQ(run.status, 0);
-    for (const ListingFormatName& entry : ListingFormatNames) {
-        const std::string line = "  " + std::string(entry.name) + "  ";
-        EXPECT_NE(run.out.find(line), std::string::npos) << entry.name;
     }
 }
 

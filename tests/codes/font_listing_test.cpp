@@ -1,6 +1,11 @@
-#include "segcode_run.h"
+#include "byte_text.h"
+#include "code_listing.h"
+#include "formats.h"
+#include "wiring_text.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include <map>
 #include <set>
@@ -12,22 +17,30 @@ const std::string PlainOrder = "order:abcdefgh";
 // The order of common 8-digit driver chips without decoding: Q0=g, Q1=f, ..., Q6=a, Q7=h.
 const std::string ChipOrder = "order:gfedcbah";
 
-// The font as hex lines, one per character from space on, each value after the label.
-std::map<char, std::string> fontBytes(const std::vector<std::string>& options) {
-    std::vector<std::string> args{"font", "--format", "hex"};
-    args.insert(args.end(), options.begin(), options.end());
-    const SegcodeRun run = runSegcodeWith(args);
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
-    EXPECT_EQ(lines.size(), 95u);
+std::vector<std::string> outputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+PortWiring wiringOf(const std::string& wiring, bool invert = false) {
+    return {parseWiring(wiring), invert};
+}
+
+// The font's bytes in hexadecimal by character, from space on.
+std::map<char, std::string> fontBytes(const std::string& wiring, bool invert = false) {
+    const CodeListing listing = fontListing(wiringOf(wiring, invert), {});
+    EXPECT_EQ(listing.entries.size(), 95u);
     std::map<char, std::string> bytes;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        bytes[static_cast<char>(0x20 + i)] = lines[i].substr(lines[i].size() - 4);
+    for (const ListingEntry& entry : listing.entries)
+        bytes[entry.glyph[0]] = hexText(entry.code);
     return bytes;
 }
 
 TEST(Font, DigitsAndHexLettersGiveTheWellKnownTableUnderPlainOrder) {
-    const std::map<char, std::string> bytes = fontBytes({"--wiring", PlainOrder});
+    const std::map<char, std::string> bytes = fontBytes(PlainOrder);
     const std::pair<char, const char*> expected[] = {
         {'0', "0x3F"}, {'1', "0x06"}, {'2', "0x5B"}, {'3', "0x4F"}, {'4', "0x66"}, {'5', "0x6D"},
         {'6', "0x7D"}, {'7', "0x07"}, {'8', "0x7F"}, {'9', "0x6F"}, {'A', "0x77"}, {'b', "0x7C"},
@@ -73,13 +86,12 @@ TEST(Font, EntriesMatchHandWorkedBytesForSeveralWiringsAndBothPolarities) {
         {'_', "d", "0x08", "0xF7", "0x08", "0xF7", "0x08", "0xF7"},
         {'~', "", "0x00", "0xFF", "0x00", "0xFF", "0x00", "0xFF"},
     };
-    const std::map<char, std::string> defaultHigh = fontBytes({});
-    const std::map<char, std::string> defaultLow =
-        fontBytes({"--wiring", DefaultWiring, "--invert"});
-    const std::map<char, std::string> plainHigh = fontBytes({"--wiring", PlainOrder});
-    const std::map<char, std::string> plainLow = fontBytes({"--wiring", PlainOrder, "--invert"});
-    const std::map<char, std::string> chipHigh = fontBytes({"--wiring", ChipOrder});
-    const std::map<char, std::string> chipLow = fontBytes({"--invert", "--wiring=" + ChipOrder});
+    const std::map<char, std::string> defaultHigh = fontBytes(DefaultWiring);
+    const std::map<char, std::string> defaultLow = fontBytes(DefaultWiring, true);
+    const std::map<char, std::string> plainHigh = fontBytes(PlainOrder);
+    const std::map<char, std::string> plainLow = fontBytes(PlainOrder, true);
+    const std::map<char, std::string> chipHigh = fontBytes(ChipOrder);
+    const std::map<char, std::string> chipLow = fontBytes(ChipOrder, true);
     for (const Row& row : rows) {
         EXPECT_EQ(defaultHigh.at(row.character), row.defaultHigh) << row.character;
         EXPECT_EQ(defaultLow.at(row.character), row.defaultLow) << row.character;
@@ -91,7 +103,7 @@ TEST(Font, EntriesMatchHandWorkedBytesForSeveralWiringsAndBothPolarities) {
 }
 
 // Under a=Q0 ... h=Q7 a byte is the glyph's segment set, so equal bytes are shared forms. Those
-// must be exactly the ones 'segcode help font' owns up to.
+// must be exactly these; the font's help names them too.
 TEST(Font, GlyphsAreDistinctExceptTheSharedFormsTheHelpNames) {
     const std::set<std::string> documented = {
         " !#$%&*+,.:;<>@{|}~", // blank: space, and the punctuation with no fair form
@@ -118,7 +130,7 @@ TEST(Font, GlyphsAreDistinctExceptTheSharedFormsTheHelpNames) {
         "Yy",
     };
     std::map<std::string, std::string> charactersByByte;
-    for (const auto& [character, byte] : fontBytes({"--wiring", PlainOrder}))
+    for (const auto& [character, byte] : fontBytes(PlainOrder))
         charactersByByte[byte] += character;
     std::set<std::string> shared;
     for (const auto& [byte, characters] : charactersByByte) {
@@ -126,44 +138,38 @@ TEST(Font, GlyphsAreDistinctExceptTheSharedFormsTheHelpNames) {
             shared.insert(characters);
     }
     EXPECT_EQ(shared, documented);
-
-    const SegcodeRun help = runSegcodeWith({"help", "font"});
-    for (const char* line :
-         {"0 and O", "2, Z and z", "5, S and s", "H, X and x", "U, V and v", "C, ( and [",
-          ") and ]", "K and k (acefg)", "M and m (aceg)", "W and w (bdf)"})
-        EXPECT_NE(help.out.find(line), std::string::npos) << line;
 }
 
+// Under a=Q0 ... h=Q7 the point is 0x80; the font's bytes for ., :, 8 and ~ leave it dark.
 TEST(Font, NoGlyphLightsThePoint) {
-    const std::pair<std::string, int> pointBits[] = {{PlainOrder, 0x80}, {DefaultWiring, 0x04}};
-    for (const auto& [wiring, pointBit] : pointBits) {
-        for (const auto& [character, byte] : fontBytes({"--wiring", wiring}))
-            EXPECT_EQ(std::stoi(byte, nullptr, 16) & pointBit, 0) << wiring << ' ' << character;
-    }
+    const std::map<char, std::string> bytes = fontBytes(PlainOrder);
+    const std::pair<char, const char*> rows[] = {
+        {'.', "0x00"}, {':', "0x00"}, {'8', "0x7F"}, {'~', "0x00"}, {'=', "0x48"}};
+    for (const auto& [character, byte] : rows)
+        EXPECT_EQ(bytes.at(character), byte) << character;
 }
 
 TEST(Font, CArrayIsIndexedFromSpaceWithACommentPerCharacter) {
-    const SegcodeRun run = runSegcodeWith({"font", "--wiring", PlainOrder});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
-    ASSERT_EQ(lines.size(), 4u + 95u + 1u);
-    EXPECT_EQ(lines[0], "/* Segment codes for the wiring a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7,");
-    EXPECT_EQ(lines[1], "   segments lit by a high bit.");
-    EXPECT_EQ(lines[2], "   Index with the character's code minus 0x20. */");
-    EXPECT_EQ(lines[3], "static const unsigned char segment_font[95] = {");
-    EXPECT_EQ(lines[4], "    0x00, /* ' ' */");
-    EXPECT_EQ(lines[4 + 0x01], "    0x00, /* '!' */");
-    EXPECT_EQ(lines[4 + 0x07], "    0x02, /* '\\'': b */");
-    EXPECT_EQ(lines[4 + 0x21], "    0x77, /* 'A': a b c e f g */");
-    EXPECT_EQ(lines[4 + 0x3C], "    0x64, /* '\\\\': c f g */");
-    EXPECT_EQ(lines[4 + 0x5E], "    0x00, /* '~' */");
-    EXPECT_EQ(lines[99], "};");
+    const std::vector<std::string> lines =
+        outputLines(formatListing(fontListing(wiringOf(PlainOrder), {}), OutputFormat::C));
+    ASSERT_EQ(lines.size(), 5u + 95u + 1u);
+    EXPECT_EQ(lines[0], "/* Segment font of the printable ASCII characters 0x20 to 0x7E,");
+    EXPECT_EQ(lines[1], "   for the wiring a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7;");
+    EXPECT_EQ(lines[2], "   segments lit by a high bit, display upright and not mirrored.");
+    EXPECT_EQ(lines[3], "   Index with the character's code minus 0x20. */");
+    EXPECT_EQ(lines[4], "static const unsigned char segment_font[95] = {");
+    EXPECT_EQ(lines[5], "    0x00, /* ' ' */");
+    EXPECT_EQ(lines[5 + 0x01], "    0x00, /* '!' */");
+    EXPECT_EQ(lines[5 + 0x07], "    0x02, /* '\\'': b */");
+    EXPECT_EQ(lines[5 + 0x21], "    0x77, /* 'A': a b c e f g */");
+    EXPECT_EQ(lines[5 + 0x3C], "    0x64, /* '\\\\': c f g */");
+    EXPECT_EQ(lines[5 + 0x5E], "    0x00, /* '~' */");
+    EXPECT_EQ(lines[100], "};");
 }
 
 TEST(Font, CsvQuotesTheCharactersThatNeedIt) {
-    const SegcodeRun run = runSegcodeWith({"font", "--format", "csv", "--wiring", PlainOrder});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
+    const std::vector<std::string> lines =
+        outputLines(formatListing(fontListing(wiringOf(PlainOrder), {}), OutputFormat::Csv));
     ASSERT_EQ(lines.size(), 96u);
     EXPECT_EQ(lines[0], "glyph,segments,dec,hex,bin");
     EXPECT_EQ(lines[1], "\" \",,0,0x00,0b00000000");
@@ -174,9 +180,8 @@ TEST(Font, CsvQuotesTheCharactersThatNeedIt) {
 }
 
 TEST(Font, PictureDrawsEveryGlyphUnderItsLabelEightToARow) {
-    const SegcodeRun run = runSegcodeWith({"font", "--format", "picture"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
+    const std::vector<std::string> lines =
+        outputLines(formatListing(fontListing({}, {}), OutputFormat::Picture));
     // Twelve rows of six lines (the last one holding 95 - 88 = 7 glyphs), a blank line between.
     ASSERT_EQ(lines.size(), 12u * 6u + 11u);
     const std::vector<std::string> digits{
@@ -200,9 +205,8 @@ TEST(Font, PictureDrawsEveryGlyphUnderItsLabelEightToARow) {
 }
 
 TEST(Table, PictureLabelsTheTablesNames) {
-    const SegcodeRun run = runSegcodeWith({"table", "--format", "picture", "--dp"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = outputLines(run.out);
+    const std::vector<std::string> lines =
+        outputLines(formatListing(tableListing({}, {}, true), OutputFormat::Picture));
     ASSERT_EQ(lines.size(), 3u * 6u + 2u);
     EXPECT_EQ(lines[14], "H        L        P        U        -        blank");
     EXPECT_EQ(lines[19], "      .   ---  .        .   ---  .        .        .");

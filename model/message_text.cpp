@@ -1,0 +1,110 @@
+#include "message_text.h"
+
+#include <cstdio>
+
+namespace {
+
+// Whether the byte continues a UTF-8 sequence.
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+bool isControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
+}
+
+std::string byteEscape(unsigned char byte) {
+    switch (byte) {
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(byte));
+    return text;
+}
+
+} // namespace
+
+TextCharacter firstCharacter(std::string_view text) {
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return {lead, 1, true};
+    std::size_t size = 0;
+    char32_t codePoint = 0;
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        size = 2;
+        codePoint = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        size = 3;
+        codePoint = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        size = 4;
+        codePoint = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return {lead, 1, false};
+    }
+    if (text.size() < size)
+        return {lead, 1, false};
+    for (std::size_t i = 1; i < size; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (!isContinuation(byte))
+            return {lead, 1, false};
+        codePoint = (codePoint << 6) | (byte & 0x3F);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < smallest || codePoint > 0x10FFFF || surrogate)
+        return {lead, 1, false};
+    return {codePoint, size, true};
+}
+
+std::vector<TextCharacter> textCharacters(std::string_view text) {
+    std::vector<TextCharacter> characters;
+    while (!text.empty()) {
+        characters.push_back(firstCharacter(text));
+        text.remove_prefix(characters.back().size);
+    }
+    return characters;
+}
+
+std::string shownText(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const TextCharacter character = firstCharacter(text);
+        const std::string_view bytes = text.substr(0, character.size);
+        if (character.valid && !isControl(character.codePoint)) {
+            shown += bytes;
+        } else {
+            for (char byte : bytes)
+                shown += byteEscape(static_cast<unsigned char>(byte));
+        }
+        text.remove_prefix(character.size);
+    }
+    return shown;
+}
+
+std::string quoted(std::string_view text) {
+    return "'" + shownText(text) + "'";
+}
+
+std::string codePointName(char32_t codePoint) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
+    return text;
+}
+
+std::string spokenList(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}

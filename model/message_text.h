@@ -1,0 +1,40 @@
+// How user text appears inside a message: characters read from UTF-8 and counted as characters,
+// control characters and bytes that are not UTF-8 written as escapes so that a message stays one
+// line and sends the terminal nothing but text, and names joined as a sentence lists them. Where
+// a message goes is left to the front-ends.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One character at the start of a text: its code point and how many bytes it takes. A byte that
+// starts no valid UTF-8 sequence (a stray continuation byte, an overlong form, a surrogate, a
+// code beyond U+10FFFF, a sequence cut short) is a character of its own, of one byte, that is not
+// valid.
+struct TextCharacter {
+    char32_t codePoint = 0;
+    std::size_t size = 1;
+    bool valid = false;
+};
+
+// The first character of a text that is not empty.
+TextCharacter firstCharacter(std::string_view text);
+
+// The characters of a text, each byte that is not UTF-8 counting as one.
+std::vector<TextCharacter> textCharacters(std::string_view text);
+
+// The text as a message shows it: printable characters as they are; the line ends, tab, escape
+// and the other control characters as \n, \r, \t or \xNN for each of their bytes; a byte that is
+// not UTF-8 as \xNN. Applying it twice changes nothing more.
+std::string shownText(std::string_view text);
+
+// shownText between single quotes, as every message quotes what the user gave.
+std::string quoted(std::string_view text);
+
+// "U+00E9": the code point in at least four upper-case hexadecimal digits.
+std::string codePointName(char32_t codePoint);
+
+// Joins names the way messages list them: "a", "a and b", "a, b and c".
+std::string spokenList(const std::vector<std::string_view>& names);

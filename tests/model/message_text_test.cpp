@@ -1,0 +1,75 @@
+#include "message_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ShownText, EscapesWhatWouldBreakTheLineOrReachTheTerminal) {
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"plain", "abc", "abc"},
+        {"line end", "foo\nbar", "foo\\nbar"},
+        {"return and tab", "a\r\tb", "a\\r\\tb"},
+        {"terminal title", "\x1b]0;x\a", "\\x1b]0;x\\x07"},
+        {"NUL", std::string("c\0d", 3), "c\\x00d"},
+        {"delete", "a\x7f", "a\\x7f"},
+        {"printable UTF-8", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac"},
+        {"C1 control",
+         "\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b2J"},
+        {"lead byte alone", "\xc3", "\\xc3"},
+        {"lead byte before ASCII", "\xc3x", "\\xc3x"},
+        {"stray continuation", "\xa9", "\\xa9"},
+        {"overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        {"backslash stays", "a\\nb", "a\\nb"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string shown = shownText(row.text);
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(shownText(shown), shown);
+    }
+}
+
+TEST(TextCharacters, CountsCharactersNotBytes) {
+    struct Row {
+        const char* text;
+        std::size_t count;
+    };
+    const Row rows[] = {
+        {"", 0},
+        {"abcdefgh", 8},
+        {"abcd\xc3\xa9"
+         "fgh",
+         8},
+        {"\xf0\x9f\x98\x80", 1},
+        {"a\xc3", 2},
+        {"\xff\xfe", 2},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(textCharacters(row.text).size(), row.count) << row.text;
+    const TextCharacter e = firstCharacter("\xc3\xa9!");
+    EXPECT_TRUE(e.valid);
+    EXPECT_EQ(e.codePoint, U'\u00e9');
+    EXPECT_EQ(e.size, 2u);
+    EXPECT_EQ(codePointName(e.codePoint), "U+00E9");
+    EXPECT_EQ(codePointName(U'\U0001F600'), "U+1F600");
+}
+
+TEST(SpokenList, JoinsAsASentence) {
+    EXPECT_EQ(spokenList({}), "");
+    EXPECT_EQ(spokenList({"a"}), "a");
+    EXPECT_EQ(spokenList({"a", "b"}), "a and b");
+    EXPECT_EQ(spokenList({"a", "b", "c"}), "a, b and c");
+}
+
+} // namespace
