@@ -4,6 +4,7 @@ SegmentorPage.parts.push((() => {
     const page = SegmentorPage;
     const storageKey = 'segmentor.sav';
     const fileName = 'segmentor.sav';
+    let saved = null;
 
     const bytesOf = (text) => Uint8Array.from(text, (ch) => ch.charCodeAt(0) & 0xff);
 
@@ -31,8 +32,12 @@ SegmentorPage.parts.push((() => {
     return {
         first: true,
 
+        // The browser's storage is slow to open the first time; it opens while the module compiles.
+        prepare() {
+            saved = stored();
+        },
+
         start() {
-            const saved = stored();
             if (saved !== null)
                 open(bytesOf(saved));
             document.getElementById('settings-file-download').addEventListener('click', () => {

@@ -3,7 +3,7 @@
 // the order of the page, and update(), which each part calls after forwarding the user's action so
 // that every part draws what the module now holds. A part is an object with start(), which builds
 // it once the module is there, and update(wiringChanged), which draws it; first: true marks the
-// parts the first readout needs.
+// parts the first readout needs, and an optional prepare() runs while the module compiles.
 const SegmentorPage = {
     parts: [],
     module: null,
@@ -98,7 +98,16 @@ const wasmText = atob(SegmentorWasm);
 const wasmBinary = new Uint8Array(wasmText.length);
 for (let i = 0; i < wasmText.length; ++i)
     wasmBinary[i] = wasmText.charCodeAt(i);
-SegmentorModule({wasmBinary}).then((module) => {
+const started = SegmentorModule({wasmBinary});
+// Once every part's script has run, and while the module compiles, parts may fetch what they
+// need from the browser.
+queueMicrotask(() => {
+    for (const part of SegmentorPage.parts) {
+        if (part.prepare)
+            part.prepare();
+    }
+});
+started.then((module) => {
     SegmentorPage.module = module;
     // The window's two segment colours, for every part that draws segments.
     const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
