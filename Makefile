@@ -4,28 +4,31 @@ ASAN_BUILD  ?= build-asan
 FUZZ_BUILD  ?= build-fuzz
 BENCH_BUILD ?= build-bench
 DEB_BUILD   ?= build-deb
+WEB_BUILD   ?= build-web
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX      ?= $(HOME)/.local
 
-.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench deb install clean
+.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench deb web install clean
 
 all: build
 
 # Each target installs only the package groups (tools/deps/GROUP.txt) it needs: building and
 # running need the build group alone; the targets below add their own groups.
 DEP_GROUPS = build
-test: DEP_GROUPS = build test deb
+test: DEP_GROUPS = build test deb web
 unit-asan fuzz fuzz-merge: DEP_GROUPS = build test
-bench: DEP_GROUPS = build bench
+bench: DEP_GROUPS = build bench web
 deb: DEP_GROUPS = build deb
+web: DEP_GROUPS = web
 
 deps:
 	@bash tools/install-deps.sh $(DEP_GROUPS)
 
 # A plain build has no tests; `make test` turns them on, and they stay on in this build folder.
 BUILD_OPTIONS =
-test: BUILD_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_DEB_BUILD=$(abspath $(DEB_BUILD))
+test: BUILD_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_DEB_BUILD=$(abspath $(DEB_BUILD)) \
+    -DSEGMENTOR_WEB_PAGE=$(abspath $(WEB_BUILD))/segmentor.html
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_OPTIONS)
@@ -59,14 +62,17 @@ fuzz-merge: deps $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 	bash tools/fuzz.sh merge $(FUZZ_BUILD)
 
-# The package is built first, for the tests that check it.
-test: build unit-asan fuzz deb
+# The package and the page are built first, for the tests that check them.
+test: build unit-asan fuzz deb web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+# The page's benchmarks also need its floor page and the browser driver of the tests.
+bench: deps web
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSEGMENTOR_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bash bench/run.sh $(BENCH_BUILD)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target segmentor_floor_page
+	sh tests/web/browser_setup.sh $(BENCH_BUILD)/browser-driver
+	bash bench/run.sh $(BENCH_BUILD) $(WEB_BUILD) $(BENCH_BUILD)/browser-driver
 
 # The Debian package, built as Debian builds its own: compiler flags from dpkg-buildflags with all
 # hardening, installed under /usr, the wiring kept in the user's configuration folder. The last
@@ -81,8 +87,17 @@ deb: deps
 	cd $(DEB_BUILD) && cpack -G DEB
 	@cat $(DEB_BUILD)/package-path.txt
 
+# The browser page: the model and the settings compiled to WebAssembly by Debian's emscripten,
+# inlined with the page into one HTML file, whose path is the last line printed. Emscripten's
+# tools run on node and look for their modules where Debian's node keeps them, which another
+# node does not search by itself.
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target segmentor_page
+	@echo $(abspath $(WEB_BUILD))/segmentor.html
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) $(WEB_BUILD)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark beside its floor and writes bench/RESULTS.md.
-# Usage: bash bench/run.sh BUILD_DIR, where BUILD_DIR holds a Release build of the whole tree.
+# Usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR, where BUILD_DIR holds a Release build
+# of the whole tree, WEB_BUILD_DIR the browser page and its floor page (`make web`), and DRIVER_DIR
+# the browser tests' node modules (tests/web/browser_setup.sh).
 #
 # The machines are shared and noisy, so each comparison runs its two sides in the same session,
 # alternating them, several times each, and reports medians; only the ratios are meant to be read.
@@ -8,7 +10,10 @@
 # load, default 7) trade time for steadiness.
 set -euo pipefail
 
-build=$(cd "${1:?usage: bash bench/run.sh BUILD_DIR}" && pwd)
+usage="usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR"
+build=$(cd "${1:?$usage}" && pwd)
+web=$(cd "${2:?$usage}" && pwd)
+driver=$(cd "${3:?$usage}" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 results=$here/RESULTS.md
 runs=${BENCH_RUNS:-15}
@@ -43,6 +48,10 @@ meets() { awk -v v="$1" -v l="$3" -v op="$2" 'BEGIN { ok = op == "<=" ? v <= l :
 for program in segmentor bench/floor_window bench/startup_probe bench/press_bench \
     bench/settings_bench bench/settings_load; do
     [ -x "$build/$program" ] || { echo "run.sh: $build/$program is missing; build first" >&2; exit 1; }
+done
+
+for page in segmentor.html segmentor-floor.html; do
+    [ -f "$web/$page" ] || { echo "run.sh: $web/$page is missing; build first" >&2; exit 1; }
 done
 
 started=$(date -u '+%Y-%m-%d %H:%M UTC')
@@ -176,6 +185,17 @@ rss_big=$(printf '%s\n' "${rss_runs_big[@]}" | median)
 rss_small=$(printf '%s\n' "${rss_runs_small[@]}" | median)
 rm -f "$big"
 
+# --- 5: the browser page ---------------------------------------------------------------------------
+say "browser page: size, first readout against the floor page, press"
+page_bytes=$(stat -c %s "$web/segmentor.html")
+page_gzip=$(gzip -9c "$web/segmentor.html" | wc -c)
+node "$here/web_bench.mjs" "$web/segmentor.html" "$web/segmentor-floor.html" "$driver" "$runs" \
+    >"$work/web.txt" 2>"$work/web.log" || { cat "$work/web.log" >&2; exit 1; }
+web_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/web.txt"; }
+readout_page=$(web_value first_readout_ms)
+readout_floor=$(web_value floor_readout_ms)
+press_page=$(web_value press_us)
+
 # --- RESULTS.md --------------------------------------------------------------------------------------
 say "writing $results"
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
@@ -189,6 +209,7 @@ r_rss_text=$(ratio "$rss_app" "$rss_text")
 r_load=$(ratio "$load_small" "$read_small")
 r_save=$(ratio "$save_small" "$replace_small")
 r_big=$(ratio "$load_big" "$cat_big")
+r_readout=$(ratio "$readout_page" "$readout_floor")
 rss_above=$((${rss_big%.*} - ${rss_small%.*}))
 {
     cat <<EOF
@@ -212,6 +233,9 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 | 4b. Save of the canonical file, per call, median of 15 | $(fixed "$save_small" 1) µs | $(fixed "$replace_small" 1) µs (create, write, fsync, close, rename, fsync folder) | $r_save | ≤ 2 | $(meets "$r_save" "<=" 2) |
 | 4c. Load of a $big_size-byte file whose numbers line ends in one run, median of $rounds rounds | $(fixed "$load_big" 3) s | $(fixed "$cat_big" 3) s (\`cat FILE >/dev/null\`) | $r_big | ≤ 1.5 | $(meets "$r_big" "<=" 1.5) |
 | 4d. Peak resident memory of that load, median of 5 | $rss_big KiB | $rss_small KiB (canonical file) | +$rss_above KiB | ≤ +1024 KiB | $(meets "$rss_above" "<=" 1024) |
+| 5a. The browser page \`segmentor.html\`, one file with everything inline | $page_bytes bytes, $page_gzip gzipped (\`gzip -9\`) | – | – | – | – |
+| 5b. The page in chromium, navigation to the first readout, median of $runs | $(fixed "$readout_page" 1) ms | $(fixed "$readout_floor" 1) ms (the same module, one readout) | $r_readout | ≤ 1.5 | $(meets "$r_readout" "<=" 1.5) |
+| 5c. One press on a segment in the page to the updated readout, median of $runs batches | $(fixed "$press_page" 1) µs | – | – | ≤ 1000 µs | $(meets "$press_page" "<=" 1000) |
 
 The text floor against the empty floor: start-up $(ratio "$frame_text" "$frame_floor"), memory
 $(ratio "$rss_text" "$rss_floor"). From the close request to the end of the process Segmentor takes

@@ -1,8 +1,8 @@
 #include "discover.h"
 
 #include "byte_text.h"
+#include "discovery.h"
 #include "message_text.h"
-#include "port_wiring.h"
 #include "usage_error.h"
 #include "wiring_text.h"
 
@@ -58,7 +58,7 @@ std::optional<SegmentSet> answeredSegment(std::string_view answer) {
 }
 
 std::string question(int k, bool invert) {
-    const std::uint8_t code = shownCode(static_cast<std::uint8_t>(1u << k), invert);
+    const std::uint8_t code = discoveryByte(k, invert);
     return portBitName(k) + ": put " + hexText(code) + " (" + std::to_string(code) + ", " +
            binaryText(code) + ") on the port. Which segment lights (a-h, or - for none)?";
 }
@@ -88,16 +88,14 @@ SegmentMaskTable discoverWiring(std::istream& answers, bool answersFromTerminal,
                 throw UsageError(fault);
             prompts << "segcode: " << fault << '\n';
         }
-        const SegmentSet segment = seenThrough(*seen, view);
+        const SegmentMaskTable before = masks;
+        const SegmentSet wiredBefore = addDiscoveredBit(masks, k, *seen, view);
         for (Segment s = 0; s < SegmentCount; ++s) {
-            if (!contains(segment, s))
-                continue;
-            if (masks[s] != 0) {
+            if (contains(wiredBefore, s)) {
                 prompts << "segcode: warning: segment " << segmentLetter(s) << " lights for "
-                        << portBitNames(masks[s], "+") << " and " << portBitName(k)
+                        << portBitNames(before[s], "+") << " and " << portBitName(k)
                         << "; all of them drive it\n";
             }
-            masks[s] |= static_cast<std::uint8_t>(1u << k);
         }
     }
     return masks;

@@ -5,8 +5,6 @@
 #include "exports.h"
 #include "message_text.h"
 
-#include <sstream>
-
 namespace {
 
 // The text with spaces after it up to width characters; a character of several bytes, such as
@@ -69,6 +67,15 @@ std::string csvText(const CodeListing& listing) {
 constexpr std::size_t PictureCellWidth = 9;
 constexpr std::size_t PicturesPerRow = 8;
 
+// The line of text that starts at next, without its line end; next moves past it. Splitting by
+// hand rather than through a string stream keeps the stream library out of the browser page.
+std::string nextLine(const std::string& text, std::size_t& next) {
+    const std::size_t start = std::min(next, text.size());
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    next = end + 1;
+    return text.substr(start, end - start);
+}
+
 std::string withoutTrailingSpaces(std::string line) {
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
@@ -82,13 +89,14 @@ std::string pictureText(const CodeListing& listing) {
         std::vector<std::string> lines(6);
         for (std::size_t i = first; i < end; ++i) {
             const bool last = i + 1 == end;
-            std::istringstream picture(digitPicture(listing.entries[i].segments));
+            const std::string picture = digitPicture(listing.entries[i].segments);
+            std::size_t next = 0;
             std::string cell = entryLabel(listing, listing.entries[i]);
             for (std::string& line : lines) {
                 if (!last)
                     cell = paddedText(cell + ' ', PictureCellWidth);
                 line += cell;
-                std::getline(picture, cell);
+                cell = nextLine(picture, next);
             }
         }
         if (first > 0)

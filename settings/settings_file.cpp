@@ -25,8 +25,9 @@ constexpr int NoByte = -1;
 // read error each end the data for good; a read error is kept for the caller.
 class ByteSource {
 public:
-    explicit ByteSource(int fd)
-        : fd_(fd), buffer_(std::make_unique_for_overwrite<unsigned char[]>(SettingsReadChunk)) {}
+    // The buffer is left uninitialised, as make_unique_for_overwrite would leave it; the libc++
+    // of the browser build has no make_unique_for_overwrite.
+    explicit ByteSource(int fd) : fd_(fd), buffer_(new unsigned char[SettingsReadChunk]) {}
 
     // The next byte, or NoByte at the end of data.
     int peek() {

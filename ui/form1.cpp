@@ -3,6 +3,7 @@
 #include "accessible_controls.h"
 #include "application.h"
 #include "check_box.h"
+#include "form_design.h"
 #include "message_box.h"
 #include "picture_control.h"
 #include "radio_group.h"
@@ -25,11 +26,6 @@
 TForm1* Form1 = nullptr;
 SegmentModel Model;
 
-const char* const HelpText =
-    "Правая кнопка мыши на сегменте - определение бита, ему соответствующего. Проверок на "
-    "совпадение нет! При выходе сохраняется в .sav файл. Окно определений убирается при клике "
-    "правой кнопкой мыши.\r\r\rmailto:segmentor@example.org";
-
 namespace {
 
 // Every place and size below is in pixels at 96 pixels per inch.
@@ -38,38 +34,9 @@ constexpr QSize OuterSize{339, 343};
 constexpr int DesignFontPixels = 11;
 constexpr int DesignDpi = 96;
 
-const QColor LitColour{255, 0, 0};
-const QColor DarkColour{0, 0, 0};
-
-// Segment places in the order a..h.
-constexpr std::array<QRect, SegmentCount> SegmentPlaces{{
-    {50, 15, 91, 21},   // a: top bar
-    {145, 30, 21, 71},  // b: upper right bar
-    {145, 120, 21, 71}, // c: lower right bar
-    {50, 190, 91, 21},  // d: bottom bar
-    {25, 120, 21, 71},  // e: lower left bar
-    {25, 30, 21, 71},   // f: upper left bar
-    {50, 95, 91, 21},   // g: middle bar
-    {180, 190, 21, 21}, // h: decimal point
-}};
-constexpr QRect Label1Place{10, 255, 131, 36};
-constexpr QRect Image1Place{215, 205, 106, 106};
-constexpr QRect CheckBox9Place{155, 260, 56, 26};
-constexpr QRect SettPlace{260, 15, 66, 181};
-
-const char* const PictureHint = "https://segmentor.example.org";
-
-// What a screen reader calls the segments, in the order a..h: the letter and the place.
-constexpr std::array<const char*, SegmentCount> SegmentNames{{
-    "Сегмент a, верхний",
-    "Сегмент b, правый верхний",
-    "Сегмент c, правый нижний",
-    "Сегмент d, нижний",
-    "Сегмент e, левый нижний",
-    "Сегмент f, левый верхний",
-    "Сегмент g, средний",
-    "Сегмент h, точка",
-}};
+QColor colour(const DesignColour& design) {
+    return {design.red, design.green, design.blue};
+}
 
 // DejaVu Sans stands in for the design's small sans-serif faces: at 11 pixels its text height is
 // the 13 pixels the layout was drawn around.
@@ -97,12 +64,11 @@ double layoutScale(double dpi) {
 }
 
 // Scales each edge on its own, so that neighbouring controls keep their gaps.
-QRect scaled(const QRect& place, double scale) {
+QRect scaled(const DesignRect& place, double scale) {
     const auto edge = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-    const int left = edge(place.left());
-    const int top = edge(place.top());
-    return {left, top, edge(place.left() + place.width()) - left,
-            edge(place.top() + place.height()) - top};
+    const int left = edge(place.left);
+    const int top = edge(place.top);
+    return {left, top, edge(place.left + place.width) - left, edge(place.top + place.height) - top};
 }
 
 } // namespace
@@ -114,7 +80,7 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     // Screen readers must find the painted controls described from the first question on.
     InstallAccessibleControls();
 
-    setWindowTitle(QStringLiteral("Сегментор"));
+    setWindowTitle(QString::fromUtf8(WindowCaption));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Window);
@@ -150,25 +116,23 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     Label1->setGeometry(scaled(Label1Place, scale));
     Label1->setFont(designFont(static_cast<int>(std::lround(DesignFontPixels * scale)), true));
     Label1->setText(QStringLiteral("Label1"));
-    Label1->setAccessibleName(QStringLiteral("Код для порта"));
+    Label1->setAccessibleName(QString::fromUtf8(ReadoutName));
 
     Image1 = new PictureControl(client);
     Image1->setGeometry(scaled(Image1Place, scale));
     Image1->setHint(QString::fromLatin1(PictureHint));
-    Image1->setAccessibleName(QStringLiteral("Справка"));
+    Image1->setAccessibleName(QString::fromUtf8(PictureName));
 
-    CheckBox9 = new CheckBox(QStringLiteral("Invert"), client);
+    CheckBox9 = new CheckBox(QString::fromLatin1(InvertCaption), client);
     CheckBox9->setGeometry(scaled(CheckBox9Place, scale));
-    CheckBox9->setAccessibleDescription(
-        QStringLiteral("Код для индикатора, горящего при низком уровне"));
+    CheckBox9->setAccessibleDescription(QString::fromUtf8(InvertDescription));
 
-    Sett = new RadioGroup(QStringLiteral("Settings"),
-                          {QStringLiteral("Q0"), QStringLiteral("Q1"), QStringLiteral("Q2"),
-                           QStringLiteral("Q3"), QStringLiteral("Q4"), QStringLiteral("Q5"),
-                           QStringLiteral("Q6"), QStringLiteral("Q7")},
-                          client);
+    QStringList settItems;
+    for (const char* caption : SettItemCaptions)
+        settItems.append(QString::fromLatin1(caption));
+    Sett = new RadioGroup(QString::fromLatin1(SettCaption), settItems, client);
     Sett->setGeometry(scaled(SettPlace, scale));
-    Sett->setAccessibleDescription(QStringLiteral("Бит порта для сегмента"));
+    Sett->setAccessibleDescription(QString::fromUtf8(SettDescription));
     Sett->hide();
     Sett->installEventFilter(this);
 
@@ -335,7 +299,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void UpdateDisplay() {
     for (Segment i = 0; i < SegmentCount; ++i) {
         const bool lit = SegmentLit(Model, i);
-        Form1->segmentShape(i)->setBrushColor(lit ? LitColour : DarkColour);
+        Form1->segmentShape(i)->setBrushColor(colour(lit ? LitColour : DarkColour));
         Form1->segmentShape(i)->setChecked(lit);
     }
     const bool invert = Form1->CheckBox9->isChecked();

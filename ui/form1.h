@@ -83,6 +83,3 @@ extern SegmentModel Model;
 
 // Brings the segment colours and the readout up to date with Model and the Invert box.
 void UpdateDisplay();
-
-// The help box's text: what the right button does, then the contact address.
-extern const char* const HelpText;

@@ -1,6 +1,7 @@
 #include "application.h"
 #include "check_box.h"
 #include "form1.h"
+#include "form_design.h"
 #include "form_fixture.h"
 #include "picture_control.h"
 #include "radio_group.h"

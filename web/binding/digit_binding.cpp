@@ -1,0 +1,135 @@
+// The digit part's binding: the window's design for the script to draw, the user's presses and
+// choices forwarded to the digit page, and what the page now shows. Places are in pixels at 96
+// pixels per inch, edge 0 to 3 giving left, top, width and height; colours are 0xRRGGBB.
+#include "form_design.h"
+#include "page_binding.h"
+
+#include <emscripten/emscripten.h>
+
+namespace {
+
+// The application title, formed by the window's rule from the page's file name segmentor.html.
+constexpr const char* HelpCaption = "Segmentor";
+
+int edge(const DesignRect& place, int which) {
+    switch (which) {
+    case 0:
+        return place.left;
+    case 1:
+        return place.top;
+    case 2:
+        return place.width;
+    default:
+        return place.height;
+    }
+}
+
+unsigned rgb(const DesignColour& colour) {
+    return unsigned(colour.red) << 16 | unsigned(colour.green) << 8 | colour.blue;
+}
+
+bool isSegment(int i) {
+    return i >= 0 && i < SegmentCount;
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int digitSegmentCount() {
+    return SegmentCount;
+}
+EMSCRIPTEN_KEEPALIVE int digitSegmentPlace(int i, int which) {
+    return isSegment(i) ? edge(SegmentPlaces[i], which) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int digitReadoutPlace(int which) {
+    return edge(Label1Place, which);
+}
+EMSCRIPTEN_KEEPALIVE int digitPicturePlace(int which) {
+    return edge(Image1Place, which);
+}
+EMSCRIPTEN_KEEPALIVE int digitInvertPlace(int which) {
+    return edge(CheckBox9Place, which);
+}
+EMSCRIPTEN_KEEPALIVE int digitSettPlace(int which) {
+    return edge(SettPlace, which);
+}
+EMSCRIPTEN_KEEPALIVE unsigned digitLitColour() {
+    return rgb(LitColour);
+}
+EMSCRIPTEN_KEEPALIVE unsigned digitDarkColour() {
+    return rgb(DarkColour);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* digitCaption() {
+    return WindowCaption;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitSegmentName(int i) {
+    return isSegment(i) ? SegmentNames[i] : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* digitReadoutName() {
+    return ReadoutName;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitInvertCaption() {
+    return InvertCaption;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitInvertDescription() {
+    return InvertDescription;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitSettCaption() {
+    return SettCaption;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitSettDescription() {
+    return SettDescription;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitSettItemCaption(int k) {
+    return isSegment(k) ? SettItemCaptions[k] : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* digitPictureName() {
+    return PictureName;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitPictureHint() {
+    return PictureHint;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitHelpCaption() {
+    return HelpCaption;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitHelpText() {
+    return HelpText;
+}
+
+// The page as the window starts without a settings file.
+EMSCRIPTEN_KEEPALIVE void digitStart() {
+    pageDigit().formCreate(nullptr, false);
+}
+
+// button: 0 left, 1 middle, 2 right; the browser's numbering of mouse buttons.
+EMSCRIPTEN_KEEPALIVE void digitSegmentMouseDown(int i, int button) {
+    if (!isSegment(i) || button < 0 || button > 2)
+        return;
+    constexpr PressButton buttons[] = {PressButton::Left, PressButton::Middle, PressButton::Right};
+    pageDigit().segmentMouseDown(i, buttons[button]);
+}
+EMSCRIPTEN_KEEPALIVE void digitSettItemChecked(int k) {
+    pageDigit().settItemChecked(k);
+}
+EMSCRIPTEN_KEEPALIVE void digitSetInvert(int on) {
+    pageDigit().setInvert(on != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int digitSegmentShownLit(int i) {
+    return isSegment(i) && pageDigit().segmentShownLit(i);
+}
+EMSCRIPTEN_KEEPALIVE const char* digitReadout() {
+    return pageDigit().readout().c_str();
+}
+EMSCRIPTEN_KEEPALIVE int digitInvert() {
+    return pageDigit().invert();
+}
+EMSCRIPTEN_KEEPALIVE int digitSettVisible() {
+    return pageDigit().settVisible();
+}
+EMSCRIPTEN_KEEPALIVE int digitSettItem() {
+    return pageDigit().settItem();
+}
+}

@@ -1,0 +1,64 @@
+// The exports: the table, the font or a text in every format segcode writes, for the wiring,
+// Invert and view in force, in a box to read, with Copy and Download. The module writes the text,
+// names the file and says what is wrong with a text it cannot show.
+SegmentorPage.parts.push((() => {
+    const page = SegmentorPage;
+    const output = document.getElementById('export-output');
+    const error = document.getElementById('export-error');
+    const status = document.getElementById('export-status');
+    const format = document.getElementById('export-format');
+    const text = document.getElementById('export-text');
+    const digits = document.getElementById('export-digits');
+    const point = document.getElementById('export-point');
+
+    const kind = () => Number(document.querySelector('input[name="export-kind"]:checked').value);
+
+    // The listing for the choices made, or null when the module refuses the text.
+    function listing() {
+        const m = page.module;
+        page.input(new TextEncoder().encode(text.value));
+        const address = m._exportListing(kind(), format.selectedIndex, point.checked ? 1 : 0,
+            Number(digits.value) || 0);
+        return address ? page.text(address) : null;
+    }
+
+    function show() {
+        const listed = listing();
+        error.textContent = listed === null ? page.text(page.module._exportError()) : '';
+        output.value = listed ?? '';
+        status.textContent = '';
+    }
+
+    async function copy() {
+        try {
+            await navigator.clipboard.writeText(output.value);
+            status.textContent = 'Copied.';
+        } catch {
+            status.textContent = 'The browser did not allow copying; select the text instead.';
+        }
+    }
+
+    return {
+        start() {
+            const m = page.module;
+            for (let i = 0; i < m._exportFormatCount(); ++i) {
+                const option = document.createElement('option');
+                option.textContent = `${page.text(m._exportFormatName(i))}: ${page.text(m._exportFormatSummary(i))}`;
+                format.append(option);
+            }
+            for (const control of [format, text, digits, point,
+                ...document.querySelectorAll('input[name="export-kind"]')])
+                control.addEventListener('input', show);
+            document.getElementById('export-copy').addEventListener('click', copy);
+            document.getElementById('export-download').addEventListener('click', () => {
+                page.download(page.text(m._exportFileName(kind(), format.selectedIndex)),
+                    output.value);
+            });
+        },
+
+        update(wiringChanged) {
+            if (wiringChanged)
+                show();
+        },
+    };
+})());

@@ -1,0 +1,131 @@
+'use strict';
+// What every part of the page shares: the WebAssembly module once it has started, the parts in
+// the order of the page, and update(), which each part calls after forwarding the user's action so
+// that every part draws what the module now holds. A part is an object with start(), which builds
+// it once the module is there, and update(wiringChanged), which draws it; first: true marks the
+// parts the first readout needs, and an optional prepare() runs while the module compiles.
+const SegmentorPage = {
+    parts: [],
+    module: null,
+    wiringKey: null,
+    pictureTemplate: null,
+
+    // A text the module returns, from its address in the module's memory.
+    text(address) {
+        return this.module.UTF8ToString(address);
+    },
+
+    // Hands bytes to the module, which reads them on the call that follows.
+    input(bytes) {
+        const address = this.module._pageInput(bytes.length);
+        this.module.HEAPU8.set(bytes, address);
+    },
+
+    // A picture of the digit with the given segments lit (bit i for segment i), drawn from the
+    // window's places, for the parts that show glyphs; label names it for screen readers.
+    digitPicture(lit, label) {
+        if (!this.pictureTemplate)
+            this.pictureTemplate = this.makePictureTemplate();
+        const svg = this.pictureTemplate.cloneNode(true);
+        svg.setAttribute('aria-label', label);
+        [...svg.children].forEach((rect, i) => {
+            if (lit & (1 << i))
+                rect.classList.add('lit');
+        });
+        return svg;
+    },
+
+    // The dark digit that every picture copies.
+    makePictureTemplate() {
+        const m = this.module;
+        const namespace = 'http://www.w3.org/2000/svg';
+        const svg = document.createElementNS(namespace, 'svg');
+        const places = [];
+        for (let i = 0; i < m._digitSegmentCount(); ++i)
+            places.push([0, 1, 2, 3].map((edge) => m._digitSegmentPlace(i, edge)));
+        const left = Math.min(...places.map((p) => p[0]));
+        const top = Math.min(...places.map((p) => p[1]));
+        const right = Math.max(...places.map((p) => p[0] + p[2]));
+        const bottom = Math.max(...places.map((p) => p[1] + p[3]));
+        const margin = 10;
+        svg.setAttribute('viewBox', `${left - margin} ${top - margin} ` +
+            `${right - left + 2 * margin} ${bottom - top + 2 * margin}`);
+        svg.setAttribute('role', 'img');
+        for (const [x, y, width, height] of places) {
+            const rect = document.createElementNS(namespace, 'rect');
+            rect.setAttribute('x', String(x + 0.5));
+            rect.setAttribute('y', String(y + 0.5));
+            rect.setAttribute('width', String(width - 1));
+            rect.setAttribute('height', String(height - 1));
+            svg.append(rect);
+        }
+        return svg;
+    },
+
+    // Offers bytes (a Uint8Array) or text as a file to save.
+    download(name, content) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([content], {type: 'application/octet-stream'}));
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    },
+
+    // Draws every part anew. wiringChanged tells the parts that draw only from the wiring, the
+    // Invert choice and the view whether any of them changed since the last time.
+    update() {
+        const key = this.text(this.module._pageWiringKey());
+        const wiringChanged = key !== this.wiringKey;
+        this.wiringKey = key;
+        for (const part of this.parts)
+            part.update(wiringChanged);
+    },
+
+    // Sets an element's left, top, width and height in the window's pixels, edge 0 to 3 from
+    // placeOf(edge); returns the four numbers.
+    place(element, placeOf) {
+        const names = ['left', 'top', 'width', 'height'];
+        return names.map((name, edge) => {
+            const pixels = placeOf(edge);
+            element.style.setProperty(name, `calc(var(--px) * ${pixels})`);
+            return pixels;
+        });
+    },
+};
+
+// The module's bytes come with the page, so the module fetches nothing.
+const wasmText = atob(SegmentorWasm);
+const wasmBinary = new Uint8Array(wasmText.length);
+for (let i = 0; i < wasmText.length; ++i)
+    wasmBinary[i] = wasmText.charCodeAt(i);
+const started = SegmentorModule({wasmBinary});
+// Once every part's script has run, and while the module compiles, parts may fetch what they
+// need from the browser.
+queueMicrotask(() => {
+    for (const part of SegmentorPage.parts) {
+        if (part.prepare)
+            part.prepare();
+    }
+});
+started.then((module) => {
+    SegmentorPage.module = module;
+    // The window's two segment colours, for every part that draws segments.
+    const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+    document.documentElement.style.setProperty('--lit', colour(module._digitLitColour()));
+    document.documentElement.style.setProperty('--dark', colour(module._digitDarkColour()));
+    // The parts that the first readout needs (marked first) start at once and draw; the others
+    // start in the next task, so that the readout shows before them. The main element is busy
+    // until every part has started.
+    const [first, later] = [true, false].map((early) =>
+        SegmentorPage.parts.filter((part) => Boolean(part.first) === early));
+    for (const part of first)
+        part.start();
+    for (const part of first)
+        part.update(true);
+    setTimeout(() => {
+        for (const part of later)
+            part.start();
+        SegmentorPage.update();
+        document.querySelector('main').setAttribute('aria-busy', 'false');
+    }, 0);
+});
