@@ -1,25 +1,15 @@
 #include "exports.h"
 #include "formats.h"
+#include "listing_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
-std::vector<std::string> outputLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// a=Q0 ... h=Q7, so each segment's bit is its letter's place: "1." lights b, c and h, 0x86;
-// "-" lights g, 0x40. Under Invert those become 0x79 and 0xBF.
-constexpr SegmentMaskTable PlainMasks{1, 2, 4, 8, 16, 32, 64, 128};
-
+// With PlainMasks "1." lights b, c and h, 0x86; "-" lights g, 0x40. Under Invert those become
+// 0x79 and 0xBF.
 CodeListing twoDigitText(bool invert) {
     CodeListing listing;
     listing.kind = ListingKind::Text;

@@ -1,11 +1,10 @@
 #include "byte_text.h"
 #include "code_listing.h"
 #include "formats.h"
+#include "listing_lines.h"
 #include "wiring_text.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 #include <map>
 #include <set>
@@ -16,14 +15,6 @@ const std::string DefaultWiring = "16,64,1,8,2,32,128,4";
 const std::string PlainOrder = "order:abcdefgh";
 // The order of common 8-digit driver chips without decoding: Q0=g, Q1=f, ..., Q6=a, Q7=h.
 const std::string ChipOrder = "order:gfedcbah";
-
-std::vector<std::string> outputLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 PortWiring wiringOf(const std::string& wiring, bool invert = false) {
     return {parseWiring(wiring), invert};

@@ -1,22 +1,12 @@
 #include "code_listing.h"
 #include "formats.h"
+#include "listing_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <sstream>
 
 namespace {
-
-constexpr SegmentMaskTable PlainWiring{1, 2, 4, 8, 16, 32, 64, 128};
-
-std::vector<std::string> outputLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The table's listing in the format, the default wiring and view unless given.
 std::string tableText(OutputFormat format, PortWiring wiring = {}, bool withPoint = false) {
@@ -113,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TableCase{"DefaultHigh", {DefaultSegmentMask, false}, &ExpectedRow::defaultHigh},
         TableCase{"DefaultLow", {DefaultSegmentMask, true}, &ExpectedRow::defaultLow},
-        TableCase{"PlainHigh", {PlainWiring, false}, &ExpectedRow::plainHigh},
-        TableCase{"PlainLow", {PlainWiring, true}, &ExpectedRow::plainLow}),
+        TableCase{"PlainHigh", {PlainMasks, false}, &ExpectedRow::plainHigh},
+        TableCase{"PlainLow", {PlainMasks, true}, &ExpectedRow::plainLow}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 TEST(CodeTableFormat, CArrayWithCommentPerEntry) {
