@@ -26,8 +26,8 @@ const listings = [
         args: ['text', '--digits', '4', '--colon', '2', '12:34'],
     },
     {
-        what: /^Text/, point: false, text: '1:2:3', digits: '0', colon: '3,1',
-        args: ['text', '--colon', '3,1', '1:2:3'],
+        what: /^Text/, point: false, text: '1:234', digits: '0', colon: '3,1',
+        args: ['text', '--colon', '3,1', '1:234'],
     },
 ];
 
