@@ -20,23 +20,12 @@ std::size_t digitCount(std::string_view text) {
     return count.value;
 }
 
-// The digits whose points light the colon: one or two numbers as --digits reads them, separated
-// by a comma, the same digit not twice.
+// The digits whose points light the colon; the fault named after the option.
 ColonDigits colonDigits(std::string_view text) {
-    ColonDigits colon;
-    for (std::string_view rest = text;;) {
-        const std::size_t comma = rest.find(',');
-        const StrictByteReading digit = strictByte(rest.substr(0, comma));
-        if (digit.fault != ByteFault::None || digit.value == 0 || colon.size() == 2) {
-            throw UsageError("--colon: " + quoted(text) +
-                             " is not one or two digits from 1 to 255, such as 2 or 2,3");
-        }
-        if (std::ranges::find(colon, digit.value) != colon.end())
-            throw UsageError("--colon: digit " + std::to_string(digit.value) + " is given twice");
-        colon.push_back(digit.value);
-        if (comma == std::string_view::npos)
-            return colon;
-        rest.remove_prefix(comma + 1);
+    try {
+        return readColonDigits(text);
+    } catch (const InputError& error) {
+        throw UsageError(std::string("--colon: ") + error.what());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "glyph_font.h"
 #include "input_error.h"
 #include "message_text.h"
+#include "number_grammar.h"
 #include "wiring_text.h"
 
 #include <algorithm>
@@ -178,6 +179,24 @@ std::string colonDigitNames(const ColonDigits& colon) {
         numbers.push_back(std::to_string(digit));
     return std::string(colon.size() == 1 ? "digit " : "digits ") +
            spokenList({numbers.begin(), numbers.end()});
+}
+
+ColonDigits readColonDigits(std::string_view text) {
+    ColonDigits colon;
+    for (std::string_view rest = text;;) {
+        const std::size_t comma = rest.find(',');
+        const StrictByteReading digit = strictByte(rest.substr(0, comma));
+        if (digit.fault != ByteFault::None || digit.value == 0 || colon.size() == 2) {
+            throw InputError(quoted(text) +
+                             " is not one or two digits from 1 to 255, such as 2 or 2,3");
+        }
+        if (std::find(colon.begin(), colon.end(), digit.value) != colon.end())
+            throw InputError("digit " + std::to_string(digit.value) + " is given twice");
+        colon.push_back(digit.value);
+        if (comma == std::string_view::npos)
+            return colon;
+        rest.remove_prefix(comma + 1);
+    }
 }
 
 CodeListing textListing(std::string_view text, std::optional<std::size_t> digits,

@@ -86,6 +86,11 @@ public:
 // The colon digits as a sentence names them: "digit 2", "digits 2 and 3".
 std::string colonDigitNames(const ColonDigits& colon);
 
+// Colon digits written as one or two numbers from 1 to 255 separated by a comma, "2" or "2,3", the
+// same digit not twice. Text that is not such throws InputError, worded without a front-end's name
+// for the field.
+ColonDigits readColonDigits(std::string_view text);
+
 // One entry per digit of the display, left to right as the viewer reads them. A '.' right after a
 // character lights that digit's point; any other '.' is a blank digit with its point lit. With
 // digits, the text is right-aligned on that many digits, blank ones on the left. A ':' takes no

@@ -250,6 +250,37 @@ TEST(TextListing, ColonFaultsNameTheDigit) {
     }
 }
 
+// Colon digits as the front-ends take them typed: one or two, in the order given; anything else
+// is refused with the text quoted.
+TEST(ReadColonDigits, OneOrTwoDigitsFromOne) {
+    EXPECT_EQ(readColonDigits("2"), (ColonDigits{2}));
+    EXPECT_EQ(readColonDigits("3,1"), (ColonDigits{3, 1}));
+    EXPECT_EQ(readColonDigits("255"), (ColonDigits{255}));
+    const std::string notDigits = " is not one or two digits from 1 to 255, such as 2 or 2,3";
+    const struct {
+        std::string_view text;
+        std::string message;
+    } faults[] = {
+        {"", "''" + notDigits},
+        {"0", "'0'" + notDigits},
+        {"256", "'256'" + notDigits},
+        {"x", "'x'" + notDigits},
+        {"2,", "'2,'" + notDigits},
+        {",2", "',2'" + notDigits},
+        {"2,3,4", "'2,3,4'" + notDigits},
+        {"2;3", "'2;3'" + notDigits},
+        {"2,2", "digit 2 is given twice"},
+    };
+    for (const auto& fault : faults) {
+        try {
+            readColonDigits(fault.text);
+            ADD_FAILURE() << "'" << fault.text << "' was taken";
+        } catch (const InputError& error) {
+            EXPECT_EQ(std::string(error.what()), fault.message);
+        }
+    }
+}
+
 // The colon digits stand in the opening comment beside the other options, and in JSON.
 TEST(ListingHeader, RecordsTheColonDigits) {
     const CodeListing one = textListing("12:34", 4, {Plain, false}, {}, {2});

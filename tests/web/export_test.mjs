@@ -1,5 +1,6 @@
 // Every export the page offers equals segcode's output byte for byte: each format, for the table
-// (with and without the point), the font and a text on a display of some digits, with a wiring
+// (with and without the point), the font and a text on a display of some digits, with and without
+// a colon, with a wiring
 // that is not the default, in both polarities, upright, turned, mirrored and both.
 import {
     applyWiring, expectEqual, openPage, segcodeOptions, segcodeOutput, setOptions, step,
@@ -19,7 +20,15 @@ const listings = [
     { what: /^Table/, point: false, args: ['table'] },
     { what: /^Table/, point: true, args: ['table', '--dp'] },
     { what: /^Font/, point: false, args: ['font'] },
-    { what: /^Text/, point: false, text: 'Hi 2.5', digits: '8', args: ['text', '--digits', '8', 'Hi 2.5'] },
+    { what: /^Text/, point: false, text: 'Hi 2.5', digits: '8', colon: '', args: ['text', '--digits', '8', 'Hi 2.5'] },
+    {
+        what: /^Text/, point: false, text: '12:34', digits: '4', colon: '2',
+        args: ['text', '--digits', '4', '--colon', '2', '12:34'],
+    },
+    {
+        what: /^Text/, point: false, text: '1:234', digits: '0', colon: '3,1',
+        args: ['text', '--colon', '3,1', '1:234'],
+    },
 ];
 
 await withBrowser(async (context) => {
@@ -41,6 +50,7 @@ await withBrowser(async (context) => {
             if (listing.text !== undefined) {
                 await part.getByRole('textbox', { name: 'Text', exact: true }).fill(listing.text);
                 await part.getByRole('spinbutton', { name: /^Digits/ }).fill(listing.digits);
+                await part.getByRole('textbox', { name: /^Colon on digits/ }).fill(listing.colon);
             }
             for (const name of names) {
                 await format.selectOption({ index: names.indexOf(name) });
@@ -61,4 +71,22 @@ await withBrowser(async (context) => {
     expectEqual(/4 digits/.test(await part.getByRole('alert').textContent()), true,
         'the reason names the digits the text needs');
     expectEqual(await part.getByRole('textbox', { name: 'Exported text' }).inputValue(), '', 'no listing');
+
+    step('a colon that no digit is said to carry, or digits that are not such, give the reason and no listing');
+    const colonFaults = [
+        { text: '12:34', colon: '', reason: /^':' needs Colon on digits/ },
+        { text: '1:234', colon: '2', reason: /^the colon falls after digit 1; Colon on digits says digit 2$/ },
+        { text: '12:34', colon: '2,x', reason: /^Colon on digits: '2,x' is not one or two digits/ },
+        { text: '12:34', colon: '2,2', reason: /^Colon on digits: digit 2 is given twice$/ },
+    ];
+    await part.getByRole('spinbutton', { name: /^Digits/ }).fill('4');
+    for (const fault of colonFaults) {
+        await part.getByRole('textbox', { name: 'Text', exact: true }).fill('1');
+        await part.getByRole('textbox', { name: /^Colon on digits/ }).fill(fault.colon);
+        await part.getByRole('textbox', { name: 'Text', exact: true }).fill(fault.text);
+        const reason = await part.getByRole('alert').textContent();
+        expectEqual(fault.reason.test(reason), true, `${fault.text} with colon '${fault.colon}': ${reason}`);
+        expectEqual(await part.getByRole('textbox', { name: 'Exported text' }).inputValue(), '',
+            `${fault.text} with colon '${fault.colon}': no listing`);
+    }
 });

@@ -54,4 +54,33 @@ await withBrowser(async (context) => {
     await part.getByRole('spinbutton', { name: /^Digits/ }).fill('8');
     expectEqual(await pageRows(part.getByRole('list', { name: 'A text' })),
         segcodeRows(['text', '--digits', '8', 'Hi 2.5']), 'glyphs, segments and bytes');
+
+    step('a clock and a thermometer, bytes worked by hand under order:abcdefgh');
+    await applyWiring(page, 'order:abcdefgh');
+    await setOptions(page, { invert: false, flip: false, mirror: false });
+    const textRow = part.getByRole('list', { name: 'A text' });
+    const handWorked = [
+        { text: '12:34', digits: '4', colon: '2', glyphs: ['1', '2:', '3', '4'], codes: ['0x06', '0xDB', '0x4F', '0x66'] },
+        { text: '12:34', digits: '4', colon: '2,3', glyphs: ['1', '2:', '3', '4'], codes: ['0x06', '0xDB', '0xCF', '0x66'] },
+        { text: '9:41', digits: '4', colon: '2', glyphs: ['blank', '9:', '4', '1'], codes: ['0x00', '0xEF', '0x66', '0x06'] },
+        { text: '23°C', digits: '0', colon: '', glyphs: ['2', '3', '°', 'C'], codes: ['0x5B', '0x4F', '0x63', '0x39'] },
+    ];
+    for (const c of handWorked) {
+        await part.getByRole('textbox', { name: 'Text' }).fill(c.text);
+        await part.getByRole('spinbutton', { name: /^Digits/ }).fill(c.digits);
+        await part.getByRole('textbox', { name: /^Colon on digits/ }).fill(c.colon);
+        const rows = await pageRows(textRow);
+        expectEqual(rows.map((row) => row.slice(row.lastIndexOf(' ') + 1)), c.codes,
+            `${c.text} on ${c.digits} digits, colon '${c.colon}': bytes`);
+        expectEqual(await textRow.getByRole('listitem').evaluateAll(
+            (items) => items.map((item) => item.firstChild.nextSibling.textContent)), c.glyphs,
+        `${c.text}, colon '${c.colon}': the characters under the pictures`);
+    }
+
+    step('a colon with no colon digits: the reason, and no drawing left from before');
+    await part.getByRole('textbox', { name: /^Colon on digits/ }).fill('');
+    await part.getByRole('textbox', { name: 'Text' }).fill('12:34');
+    expectEqual(/^':' needs Colon on digits/.test(await part.getByRole('alert').textContent()), true,
+        'the reason names the field');
+    expectEqual(await textRow.getByRole('listitem').count(), 0, 'no drawing');
 });

@@ -1,6 +1,7 @@
 // The listings the glyphs and export parts show: the table, the font or a text, made for the
 // wiring, Invert and view in force as segcode makes them, and each entry's glyph, byte and the
-// segments the viewer sees. A text comes through pageInput.
+// segments the viewer sees. A text comes through pageInput, its colon digits through
+// listingColonInput, and a colon fault is worded after the page's field.
 #include "listing_binding.h"
 
 #include "byte_text.h"
@@ -13,9 +14,50 @@ namespace {
 
 CodeListing listing;
 std::string listingFault;
+std::string colonField;
 
 bool isEntry(int i) {
     return i >= 0 && static_cast<std::size_t>(i) < listing.entries.size();
+}
+
+// The colon digits the field gives: none when it is empty.
+ColonDigits fieldColonDigits() {
+    if (colonField.empty())
+        return {};
+    try {
+        return readColonDigits(colonField);
+    } catch (const InputError& error) {
+        throw InputError(std::string("Colon on digits: ") + error.what());
+    }
+}
+
+// A colon fault in the terms of the page, where the colon digits are the field's.
+std::string colonFaultText(const ColonError& error, const ColonDigits& colon) {
+    switch (error.fault) {
+    case ColonFault::NoColonDigits:
+        return "':' needs Colon on digits: the digits from the left whose points light the colon, "
+               "such as 2 or 2,3";
+    case ColonFault::AfterOtherDigit:
+        return "the colon falls " +
+               (error.digit == 0 ? std::string("before digit 1")
+                                 : "after digit " + std::to_string(error.digit)) +
+               "; Colon on digits says " + colonDigitNames(colon);
+    case ColonFault::DigitOffDisplay:
+    case ColonFault::PointShared:
+        break;
+    }
+    return error.what();
+}
+
+CodeListing textOf(int digits) {
+    const ColonDigits colon = fieldColonDigits();
+    try {
+        return textListing(pageInputBytes(),
+                           digits > 0 ? std::optional<std::size_t>(digits) : std::nullopt,
+                           pageWiring(), pageView(), colon);
+    } catch (const ColonError& error) {
+        throw InputError(colonFaultText(error, colon));
+    }
 }
 
 } // namespace
@@ -35,9 +77,7 @@ bool makeListing(int kind, bool withPoint, int digits) {
             listing = fontListing(wiring, pageView());
             break;
         case ListingKind::Text:
-            listing = textListing(pageInputBytes(),
-                                  digits > 0 ? std::optional<std::size_t>(digits) : std::nullopt,
-                                  wiring, pageView());
+            listing = textOf(digits);
             break;
         }
         return true;
@@ -61,6 +101,11 @@ extern "C" {
 // Returns 1 when the listing is made, 0 with the reason in listingErrorText when not.
 EMSCRIPTEN_KEEPALIVE int listingMake(int kind, int withPoint, int digits) {
     return makeListing(kind, withPoint != 0, digits);
+}
+// A buffer of size bytes for the script to fill with the colon digits' field before listingMake.
+EMSCRIPTEN_KEEPALIVE char* listingColonInput(int size) {
+    colonField.assign(static_cast<std::size_t>(size), '\0');
+    return colonField.data();
 }
 EMSCRIPTEN_KEEPALIVE const char* listingErrorText() {
     return listingFault.c_str();

@@ -9,6 +9,7 @@ SegmentorPage.parts.push((() => {
     const format = document.getElementById('export-format');
     const text = document.getElementById('export-text');
     const digits = document.getElementById('export-digits');
+    const colon = document.getElementById('export-colon');
     const point = document.getElementById('export-point');
 
     const kind = () => Number(document.querySelector('input[name="export-kind"]:checked').value);
@@ -17,6 +18,7 @@ SegmentorPage.parts.push((() => {
     function listing() {
         const m = page.module;
         page.input(new TextEncoder().encode(text.value));
+        page.input(new TextEncoder().encode(colon.value), '_listingColonInput');
         const address = m._exportListing(kind(), format.selectedIndex, point.checked ? 1 : 0,
             Number(digits.value) || 0);
         return address ? page.text(address) : null;
@@ -46,7 +48,7 @@ SegmentorPage.parts.push((() => {
                 option.textContent = `${page.text(m._exportFormatName(i))}: ${page.text(m._exportFormatSummary(i))}`;
                 format.append(option);
             }
-            for (const control of [format, text, digits, point,
+            for (const control of [format, text, digits, colon, point,
                 ...document.querySelectorAll('input[name="export-kind"]')])
                 control.addEventListener('input', show);
             document.getElementById('export-copy').addEventListener('click', copy);

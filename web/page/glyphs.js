@@ -5,6 +5,7 @@ SegmentorPage.parts.push((() => {
     const page = SegmentorPage;
     const text = document.getElementById('glyphs-text');
     const digits = document.getElementById('glyphs-digits');
+    const colon = document.getElementById('glyphs-colon');
     const error = document.getElementById('glyphs-error');
 
     // The listing's entries as pictures in a list: the character, its digit and its byte.
@@ -25,10 +26,14 @@ SegmentorPage.parts.push((() => {
 
     function drawText() {
         page.input(new TextEncoder().encode(text.value));
+        page.input(new TextEncoder().encode(colon.value), '_listingColonInput');
         const made = page.module._listingMake(2, 0, Number(digits.value) || 0) !== 0;
         error.textContent = made ? '' : page.text(page.module._listingErrorText());
+        const row = document.getElementById('glyphs-text-row');
         if (made)
-            draw(document.getElementById('glyphs-text-row'));
+            draw(row);
+        else
+            row.replaceChildren();
     }
 
     let drawnOnce = false;
@@ -45,6 +50,7 @@ SegmentorPage.parts.push((() => {
         start() {
             text.addEventListener('input', drawText);
             digits.addEventListener('input', drawText);
+            colon.addEventListener('input', drawText);
         },
 
         update(wiringChanged) {

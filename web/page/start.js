@@ -15,9 +15,10 @@ const SegmentorPage = {
         return this.module.UTF8ToString(address);
     },
 
-    // Hands bytes to the module, which reads them on the call that follows.
-    input(bytes) {
-        const address = this.module._pageInput(bytes.length);
+    // Hands bytes to the module, which reads them on the call that follows; buffer names the
+    // module's function that makes room for them.
+    input(bytes, buffer = '_pageInput') {
+        const address = this.module[buffer](bytes.length);
         this.module.HEAPU8.set(bytes, address);
     },
 
