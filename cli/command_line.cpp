@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "colon_digits.h"
 #include "commands.h"
 #include "input_error.h"
 #include "message_text.h"

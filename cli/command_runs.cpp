@@ -10,6 +10,7 @@
 #include "segcode_help.h"
 #include "segments.h"
 #include "settings_file.h"
+#include "text_listing.h"
 #include "usage_error.h"
 #include "wiring_text.h"
 

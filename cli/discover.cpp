@@ -68,7 +68,7 @@ std::string question(int k, bool invert) {
 SegmentMaskTable discoverWiring(std::istream& answers, bool answersFromTerminal,
                                 std::ostream& prompts, bool invert, DisplayView view) {
     SegmentMaskTable masks{};
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < PortBitCount; ++k) {
         std::optional<SegmentSet> seen;
         while (!seen) {
             // A person types the answer after the question; answers from elsewhere bring no line

@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     const int status = runSegcode(std::vector<std::string>(argv + 1, argv + argc),
-                                  WindowSettingsPathBeside(ExecutablePath()),
+                                  windowSettingsPathBeside(ownExecutablePath()),
                                   {std::cin, isatty(STDIN_FILENO) == 1}, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {

@@ -41,7 +41,7 @@ std::string orderLine(const PortWiring& wiring) {
 }
 
 std::string settingsBytes(const PortWiring& wiring) {
-    return SettingsText(wiring.masks, wiring.invert);
+    return settingsText(wiring.masks, wiring.invert);
 }
 
 constexpr WiringFormatRow WiringFormats[] = {

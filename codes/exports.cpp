@@ -1,6 +1,8 @@
 #include "exports.h"
 
 #include "byte_text.h"
+#include "listing_header.h"
+#include "listing_labels.h"
 #include "wiring_text.h"
 
 #include <cctype>

@@ -3,6 +3,7 @@
 #include "byte_text.h"
 #include "digit_picture.h"
 #include "exports.h"
+#include "listing_labels.h"
 #include "message_text.h"
 
 namespace {

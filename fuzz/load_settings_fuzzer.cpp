@@ -40,7 +40,7 @@ Reading readBytes(std::string_view bytes) {
     if (::lseek(fd, 0, SEEK_SET) != 0)
         std::abort();
     Reading reading;
-    reading.repairs = ReadSettings(fd, reading.masks, reading.invert).repairs;
+    reading.repairs = readSettings(fd, reading.masks, reading.invert).repairs;
     return reading;
 }
 
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Whatever was read, the program's own text for it reads back the same, with nothing to
     // repair.
-    const Reading written = readBytes(SettingsText(reading.masks, reading.invert));
+    const Reading written = readBytes(settingsText(reading.masks, reading.invert));
     if (written.masks != reading.masks || written.invert != reading.invert ||
         !written.repairs.empty())
         std::abort();

@@ -11,6 +11,7 @@
 #include "number_grammar.h"
 #include "port_wiring.h"
 #include "segments.h"
+#include "text_listing.h"
 #include "usage_error.h"
 #include "wiring_text.h"
 

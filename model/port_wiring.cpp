@@ -52,7 +52,7 @@ std::uint8_t unwiredBits(const SegmentMaskTable& masks) {
 
 std::uint8_t sharedBits(const SegmentMaskTable& masks) {
     std::uint8_t bits = 0;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < PortBitCount; ++k) {
         if (std::popcount(segmentsOnBit(masks, k)) > 1)
             bits |= static_cast<std::uint8_t>(1u << k);
     }
@@ -62,7 +62,7 @@ std::uint8_t sharedBits(const SegmentMaskTable& masks) {
 std::vector<StrayLight> strayLights(const SegmentMaskTable& masks, SegmentSet segments) {
     const std::uint8_t lit = unionOfMasks(masks, segments);
     std::vector<StrayLight> strays;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < PortBitCount; ++k) {
         const SegmentSet others = segmentsOnBit(masks, k) & static_cast<SegmentSet>(~segments);
         if (((lit >> k) & 1) && others != 0)
             strays.push_back({k, others});

@@ -22,7 +22,7 @@ int MaskToBitIndex(const SegmentModel& model, Segment i) {
 }
 
 void AssignBit(SegmentModel& model, int k) {
-    if (k < 0 || k > 7)
+    if (k < 0 || k >= PortBitCount)
         return;
     model.SegmentMask[model.SelectedSegment] = static_cast<std::uint8_t>(1u << k);
 }

@@ -11,6 +11,9 @@
 using Segment = int;
 inline constexpr int SegmentCount = 8;
 
+// The output port's bits, Q0 to Q7; bit k has the value 1 shifted left by k.
+inline constexpr int PortBitCount = 8;
+
 // One byte per segment: the port bits that drive it.
 using SegmentMaskTable = std::array<std::uint8_t, SegmentCount>;
 

@@ -55,7 +55,7 @@ std::string portBitNames(std::uint8_t bits, std::string_view separator) {
     if (bits == 0)
         return "none";
     std::string text;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < PortBitCount; ++k) {
         if (!((bits >> k) & 1))
             continue;
         if (!text.empty())
@@ -93,7 +93,7 @@ WiringOrder wiringOrder(const SegmentMaskTable& masks) {
                                       ")"};
     }
     std::string text(OrderPrefix);
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < PortBitCount; ++k) {
         const SegmentSet driven = segmentsOnBit(masks, k);
         if (std::popcount(driven) > 1)
             return {std::nullopt,
@@ -105,13 +105,13 @@ WiringOrder wiringOrder(const SegmentMaskTable& masks) {
 
 SegmentMaskTable parseWiringOrder(std::string_view letters) {
     const std::vector<TextCharacter> characters = textCharacters(letters);
-    if (characters.size() != 8) {
+    if (characters.size() != static_cast<std::size_t>(PortBitCount)) {
         throw InputError("order: needs eight characters, the segment of each of Q0 to Q7 or - for "
                          "none, e.g. order:cehdafbg; got " +
                          std::to_string(characters.size()));
     }
     SegmentMaskTable masks{};
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < PortBitCount; ++k) {
         const std::string_view character = letters.substr(0, characters[k].size);
         letters.remove_prefix(characters[k].size);
         if (character == "-")
@@ -157,7 +157,7 @@ SegmentMaskTable parseWiring(std::string_view text) {
 std::vector<WiringFault> wiringFaults(const SegmentMaskTable& masks) {
     using Kind = WiringFault::Kind;
     std::vector<WiringFault> faults;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < PortBitCount; ++k) {
         const SegmentSet driven = segmentsOnBit(masks, k);
         if (driven == 0)
             faults.push_back({Kind::BitDrivesNothing, k, portBitName(k) + " drives no segment"});

@@ -225,10 +225,10 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-std::error_code ReplaceFileContent(const std::string& path, std::string_view content) {
+std::error_code replaceFileContent(const std::string& path, std::string_view content) {
     if (path.empty())
         return systemError(ENOENT);
-    const LinkedFile target = FollowOwnLinks(path);
+    const LinkedFile target = followOwnLinks(path);
     if (target.error)
         return target.error;
     if (std::error_code refusal = writeRefusal(target))

@@ -30,4 +30,4 @@ inline constexpr int LeftoverAgeSeconds = 60;
 // that the write cannot reach another file through a hard link. Should the program end part-way,
 // the file holds the old content, or the new content possibly followed by the end of a longer
 // old one.
-std::error_code ReplaceFileContent(const std::string& path, std::string_view content);
+std::error_code replaceFileContent(const std::string& path, std::string_view content);

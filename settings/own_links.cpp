@@ -17,7 +17,7 @@ std::error_code systemError(int error) {
 
 } // namespace
 
-LinkedFile FollowOwnLinks(const std::filesystem::path& path) {
+LinkedFile followOwnLinks(const std::filesystem::path& path) {
     LinkedFile file{path, std::nullopt, {}};
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         struct stat status;

@@ -27,4 +27,4 @@ struct LinkedFile {
 
 // Follows the user's own links from path to the file it names, with lstat at each step, so the
 // caller can open the result with O_NOFOLLOW and check that it is still the file seen here.
-LinkedFile FollowOwnLinks(const std::filesystem::path& path);
+LinkedFile followOwnLinks(const std::filesystem::path& path);

@@ -147,7 +147,7 @@ std::error_code makeFolders(const std::filesystem::path& folder) {
     return {};
 }
 
-// Opens the regular file that FollowOwnLinks found, refusing anything put in its place since.
+// Opens the regular file that followOwnLinks found, refusing anything put in its place since.
 int openFollowed(const LinkedFile& file, std::error_code& error) {
     // A FIFO or device must not block the open; only a regular file is read.
     const int fd =
@@ -169,7 +169,7 @@ int openFollowed(const LinkedFile& file, std::error_code& error) {
 } // namespace
 
 SettingsLoad LoadSettings(const std::string& path, SegmentMaskTable& masks, bool& invert) {
-    const LinkedFile file = FollowOwnLinks(path);
+    const LinkedFile file = followOwnLinks(path);
     SettingsLoad load;
     if (file.error || !file.existing) {
         load.error =
@@ -179,12 +179,12 @@ SettingsLoad LoadSettings(const std::string& path, SegmentMaskTable& masks, bool
     const int fd = openFollowed(file, load.error);
     if (fd < 0)
         return load;
-    load = ReadSettings(fd, masks, invert);
+    load = readSettings(fd, masks, invert);
     ::close(fd);
     return load;
 }
 
-SettingsLoad ReadSettings(int fd, SegmentMaskTable& masks, bool& invert) {
+SettingsLoad readSettings(int fd, SegmentMaskTable& masks, bool& invert) {
     SettingsLoad load;
     load.loaded = true;
     ByteSource source(fd);
@@ -198,7 +198,7 @@ SettingsLoad ReadSettings(int fd, SegmentMaskTable& masks, bool& invert) {
     return load;
 }
 
-std::string SettingsText(const SegmentMaskTable& masks, bool invert) {
+std::string settingsText(const SegmentMaskTable& masks, bool invert) {
     std::string text;
     for (std::uint8_t mask : masks) {
         const std::string digits = std::to_string(mask);
@@ -216,5 +216,5 @@ std::error_code SaveSettings(const std::string& path, const SegmentMaskTable& ma
         return std::error_code(ENOENT, std::generic_category());
     if (const std::error_code error = makeFolders(std::filesystem::path(path).parent_path()))
         return error;
-    return ReplaceFileContent(path, SettingsText(masks, invert));
+    return replaceFileContent(path, settingsText(masks, invert));
 }

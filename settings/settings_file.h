@@ -66,10 +66,10 @@ SettingsLoad LoadSettings(const std::string& path, SegmentMaskTable& masks, bool
 // eight masks are always replaced; a malformed number gives 0. Reading stops at the first byte of
 // the Invert word, at the first 0x1A byte, at the end of the file or at a read error, which the
 // result carries.
-SettingsLoad ReadSettings(int fd, SegmentMaskTable& masks, bool& invert);
+SettingsLoad readSettings(int fd, SegmentMaskTable& masks, bool& invert);
 
 // The file's exact content: 41 bytes with Invert off, 40 with it on.
-std::string SettingsText(const SegmentMaskTable& masks, bool invert);
+std::string settingsText(const SegmentMaskTable& masks, bool invert);
 
 // Writes the file anew as file_replacement.h replaces a file, first making any missing folder on
 // the way for the user alone, as a configuration folder is made. Returns why the file does not

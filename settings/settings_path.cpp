@@ -41,7 +41,7 @@ const char* userHome() {
 
 } // namespace
 
-std::string SettingsPathFor(std::string_view executablePath, PathStyle style) {
+std::string settingsPathFor(std::string_view executablePath, PathStyle style) {
     const std::string_view delimiters = style == PathStyle::Windows ? ".\\:" : "./";
     const std::size_t found = executablePath.find_last_of(delimiters);
     if (found != std::string_view::npos && executablePath[found] == '.')
@@ -49,11 +49,11 @@ std::string SettingsPathFor(std::string_view executablePath, PathStyle style) {
     return std::string(executablePath) + ".sav";
 }
 
-std::string LocateSettings(std::string_view executablePath, SettingsPlace place,
+std::string locateSettings(std::string_view executablePath, SettingsPlace place,
                            const SettingsLocationFacts& facts) {
     if (executablePath.empty())
         return std::string();
-    const std::string beside = SettingsPathFor(executablePath);
+    const std::string beside = settingsPathFor(executablePath);
     if (place == SettingsPlace::BesideExecutable && !facts.besideForeignLink &&
         (facts.besideFileExists || facts.folderWritable))
         return beside;
@@ -67,7 +67,7 @@ std::string LocateSettings(std::string_view executablePath, SettingsPlace place,
     return (configHome / ConfigFolderName / std::filesystem::path(beside).filename()).string();
 }
 
-std::string ExecutablePathBehind(const std::string& link) {
+std::string executablePathBehind(const std::string& link) {
     std::error_code error;
     std::string path = std::filesystem::read_symlink(link, error).string();
     if (error)
@@ -78,32 +78,32 @@ std::string ExecutablePathBehind(const std::string& link) {
     return path;
 }
 
-std::string ExecutablePath() {
-    return ExecutablePathBehind("/proc/self/exe");
+std::string ownExecutablePath() {
+    return executablePathBehind("/proc/self/exe");
 }
 
-std::string SettingsPathForProgram(std::string_view executablePath, SettingsPlace place) {
+std::string settingsPathForProgram(std::string_view executablePath, SettingsPlace place) {
     if (executablePath.empty())
         return std::string();
-    const std::string beside = SettingsPathFor(executablePath);
+    const std::string beside = settingsPathFor(executablePath);
     struct stat status;
     SettingsLocationFacts facts;
     facts.besideFileExists = ::lstat(beside.c_str(), &status) == 0;
     facts.besideForeignLink = facts.besideFileExists && S_ISLNK(status.st_mode) &&
-                              FollowOwnLinks(beside).error == SettingsFault::ForeignLink;
+                              followOwnLinks(beside).error == SettingsFault::ForeignLink;
     facts.folderWritable = ::access(folderOf(beside).c_str(), W_OK | X_OK) == 0;
     facts.xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
     facts.home = userHome();
-    return LocateSettings(executablePath, place, facts);
+    return locateSettings(executablePath, place, facts);
 }
 
 std::string SettingsFilePath() {
-    return SettingsPathForProgram(ExecutablePath());
+    return settingsPathForProgram(ownExecutablePath());
 }
 
-std::string WindowSettingsPathBeside(std::string_view executablePath, SettingsPlace place) {
+std::string windowSettingsPathBeside(std::string_view executablePath, SettingsPlace place) {
     if (executablePath.empty())
         return std::string();
     const std::filesystem::path executable(executablePath);
-    return SettingsPathForProgram((folderOf(executable) / WindowProgramName).string(), place);
+    return settingsPathForProgram((folderOf(executable) / WindowProgramName).string(), place);
 }

@@ -1,7 +1,7 @@
 // Where the settings file lies. Its name is the executable's with the extension ".sav"; it lies
 // beside the executable wherever that can work, and otherwise, or always when the program is
 // built to keep it there, in the user's configuration folder. Every program that reads the file
-// finds it through SettingsPathForProgram. Reading and writing it are left to settings_file.h.
+// finds it through settingsPathForProgram. Reading and writing it are left to settings_file.h.
 #pragma once
 
 #include <string>
@@ -44,7 +44,7 @@ struct SettingsLocationFacts {
 };
 
 // The executable's path with its last extension replaced by ".sav" (appended when it has none).
-std::string SettingsPathFor(std::string_view executablePath, PathStyle style = PathStyle::Posix);
+std::string settingsPathFor(std::string_view executablePath, PathStyle style = PathStyle::Posix);
 
 // The location rule with everything it depends on given. Beside the executable when the place
 // allows it, no other user's link is there, and a file is there already or can be created there;
@@ -52,22 +52,22 @@ std::string SettingsPathFor(std::string_view executablePath, PathStyle style = P
 // $XDG_CONFIG_HOME/segmentor, or in ~/.config/segmentor when that variable is unset, empty or
 // not an absolute path. Empty when the executable's path or, where needed, the home folder is
 // unknown.
-std::string LocateSettings(std::string_view executablePath, SettingsPlace place,
+std::string locateSettings(std::string_view executablePath, SettingsPlace place,
                            const SettingsLocationFacts& facts);
 
 // The full path of the executable behind a link such as /proc/self/exe. When the system marks the
 // file as replaced or deleted, the path it was started from is given instead of the marked name.
 // Empty when the link cannot be read.
-std::string ExecutablePathBehind(const std::string& link);
+std::string executablePathBehind(const std::string& link);
 
 // The full path of the running program's own file; empty when the system cannot tell.
-std::string ExecutablePath();
+std::string ownExecutablePath();
 
 // The settings path of the program whose executable is at executablePath, by the location rule,
 // looking at the executable's folder and the environment now, with the place the build chose
 // unless another is given. Empty when the path is unknown, which makes loading fail and saving do
 // nothing.
-std::string SettingsPathForProgram(std::string_view executablePath,
+std::string settingsPathForProgram(std::string_view executablePath,
                                    SettingsPlace place = BuiltSettingsPlace);
 
 // The settings path of the running program.
@@ -75,5 +75,5 @@ std::string SettingsFilePath();
 
 // The settings path of the window program as if it were installed beside the given executable, for
 // the programs that come with it and read its file.
-std::string WindowSettingsPathBeside(std::string_view executablePath,
+std::string windowSettingsPathBeside(std::string_view executablePath,
                                      SettingsPlace place = BuiltSettingsPlace);

@@ -27,7 +27,7 @@ void ShowErrorBox(const QString& message) {
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(ApplicationTitle(QString::fromStdString(ExecutablePath())));
+    setApplicationName(ApplicationTitle(QString::fromStdString(ownExecutablePath())));
     setWindowIcon(
         QPixmap::fromImage(ResourceImage(QStringLiteral(":/resources/mainicon.png"), "png")));
     // A signal to end is taken as the end of the session, which the exit code does not tell apart

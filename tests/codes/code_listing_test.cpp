@@ -1,6 +1,8 @@
 #include "code_listing.h"
 #include "formats.h"
 #include "input_error.h"
+#include "listing_header.h"
+#include "text_listing.h"
 
 #include <gtest/gtest.h>
 

@@ -66,7 +66,7 @@ TEST_F(ReplaceFileContentTest, WhereTheFolderRefusesARenameAWritableFileIsRewrit
             before = statusOf(pathOf("seg.sav"));
         const bool written = row.expect == Expect::InPlace || row.expect == Expect::Replaced;
         EXPECT_TRUE(runAsNobody([this, written] {
-            return !ReplaceFileContent(pathOf("seg.sav"), NewContent) == written;
+            return !replaceFileContent(pathOf("seg.sav"), NewContent) == written;
         }));
         ASSERT_EQ(::chmod(folder().c_str(), 0700), 0);
         if (row.expect == Expect::NoFile) {
@@ -93,7 +93,7 @@ TEST_F(ReplaceFileContentTest, InPlaceRewriteGoesThroughALink) {
     ASSERT_EQ(::lchown(pathOf("seg.sav").c_str(), NobodyUser, NobodyGroup), 0);
     const ino_t inode = statusOf(pathOf("real.sav")).st_ino;
     ASSERT_EQ(::chmod(folder().c_str(), 0555), 0);
-    EXPECT_TRUE(runAsNobody([this] { return !ReplaceFileContent(pathOf("seg.sav"), NewContent); }));
+    EXPECT_TRUE(runAsNobody([this] { return !replaceFileContent(pathOf("seg.sav"), NewContent); }));
     EXPECT_TRUE(std::filesystem::is_symlink(pathOf("seg.sav")));
     EXPECT_EQ(readFile("real.sav"), NewContent);
     EXPECT_EQ(statusOf(pathOf("real.sav")).st_ino, inode);
@@ -147,7 +147,7 @@ TEST_F(ReplaceFileContentTest, EachReplacementRemovesItsOwnCrashedPredecessorsLe
         ASSERT_EQ(::chown(pathOf(".seg.sav.tmpnobody00").c_str(), NobodyUser, NobodyGroup), 0);
     }
     const std::set<std::string> before = entries();
-    ASSERT_FALSE(ReplaceFileContent(pathOf("seg.sav"), NewContent));
+    ASSERT_FALSE(replaceFileContent(pathOf("seg.sav"), NewContent));
     std::set<std::string> expected = before;
     for (const Row& row : rows)
         if (row.removed)
@@ -168,7 +168,7 @@ TEST_F(ReplaceFileContentTest, InPlaceRewriteLeavesExactlyTheNewContent) {
         ASSERT_EQ(::chmod(pathOf("seg.sav").c_str(), 0666), 0);
         ASSERT_EQ(::chmod(folder().c_str(), 0555), 0);
         EXPECT_TRUE(
-            runAsNobody([this] { return !ReplaceFileContent(pathOf("seg.sav"), NewContent); }));
+            runAsNobody([this] { return !replaceFileContent(pathOf("seg.sav"), NewContent); }));
         EXPECT_EQ(readFile("seg.sav"), NewContent);
     }
     ASSERT_EQ(::chmod(folder().c_str(), 0700), 0);

@@ -72,7 +72,7 @@ protected:
         ::setenv("XDG_CONFIG_HOME", pathOf("config").c_str(), 1);
         Outcome outcome;
         const std::string path =
-            SettingsPathForProgram(pathOf(programFolder).string() + "/segmentor");
+            settingsPathForProgram(pathOf(programFolder).string() + "/segmentor");
         outcome.place = std::filesystem::path(path).lexically_relative(folder()).string();
         SegmentMaskTable masks = Untouched;
         bool invert = false;

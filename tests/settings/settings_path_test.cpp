@@ -24,7 +24,7 @@ struct PathRow {
     const char* settings;
 };
 
-TEST(SettingsPathFor, WindowsPathsReplaceOnlyTheLastExtensionOfTheFileName) {
+TEST(settingsPathFor, WindowsPathsReplaceOnlyTheLastExtensionOfTheFileName) {
     const PathRow rows[] = {
         {R"(C:\Tools\seg.exe)", R"(C:\Tools\seg.sav)"},
         {R"(C:\Tools\seg.old.exe)", R"(C:\Tools\seg.old.sav)"},
@@ -37,11 +37,11 @@ TEST(SettingsPathFor, WindowsPathsReplaceOnlyTheLastExtensionOfTheFileName) {
         {"", ".sav"},
     };
     for (const PathRow& row : rows)
-        EXPECT_EQ(SettingsPathFor(row.executable, PathStyle::Windows), row.settings)
+        EXPECT_EQ(settingsPathFor(row.executable, PathStyle::Windows), row.settings)
             << row.executable;
 }
 
-TEST(SettingsPathFor, PosixPathsStopAtTheForwardSlashOnly) {
+TEST(settingsPathFor, PosixPathsStopAtTheForwardSlashOnly) {
     const PathRow rows[] = {
         {"/opt/tools/seg.bin", "/opt/tools/seg.sav"},
         {"/opt/tools/seg.old.bin", "/opt/tools/seg.old.sav"},
@@ -54,10 +54,10 @@ TEST(SettingsPathFor, PosixPathsStopAtTheForwardSlashOnly) {
         {"/", "/.sav"},
     };
     for (const PathRow& row : rows)
-        EXPECT_EQ(SettingsPathFor(row.executable), row.settings) << row.executable;
+        EXPECT_EQ(settingsPathFor(row.executable), row.settings) << row.executable;
 }
 
-TEST(LocateSettings, BesideTheExecutableWhereItCanBeElseInTheConfigurationFolder) {
+TEST(locateSettings, BesideTheExecutableWhereItCanBeElseInTheConfigurationFolder) {
     constexpr SettingsPlace Beside = SettingsPlace::BesideExecutable;
     constexpr SettingsPlace ConfigOnly = SettingsPlace::ConfigFolderOnly;
     constexpr bool Exists = true;
@@ -122,7 +122,7 @@ TEST(LocateSettings, BesideTheExecutableWhereItCanBeElseInTheConfigurationFolder
     for (const Row& row : rows) {
         const SettingsLocationFacts facts{row.fileExists, row.folderWritable, row.xdgConfigHome,
                                           row.home, row.foreignLink};
-        EXPECT_EQ(LocateSettings(row.executable, row.place, facts), row.settings) << row.name;
+        EXPECT_EQ(locateSettings(row.executable, row.place, facts), row.settings) << row.name;
     }
 }
 
@@ -168,37 +168,37 @@ private:
 // started under, which the new program now has.
 TEST_F(RunningProgram, ReplacedExecutableGivesTheNameItWasStartedUnder) {
     start("segmentor");
-    EXPECT_EQ(ExecutablePathBehind(link()), pathOf("segmentor").string());
+    EXPECT_EQ(executablePathBehind(link()), pathOf("segmentor").string());
     writeFile("segmentor.new", "#!/bin/sh\n");
     std::filesystem::rename(pathOf("segmentor.new"), pathOf("segmentor"));
     ASSERT_EQ(reported(), pathOf("segmentor (deleted)"));
-    EXPECT_EQ(ExecutablePathBehind(link()), pathOf("segmentor").string());
+    EXPECT_EQ(executablePathBehind(link()), pathOf("segmentor").string());
 }
 
 TEST_F(RunningProgram, DeletedExecutableGivesTheNameItWasStartedUnder) {
     start("segmentor");
     std::filesystem::remove(pathOf("segmentor"));
     ASSERT_EQ(reported(), pathOf("segmentor (deleted)"));
-    EXPECT_EQ(ExecutablePathBehind(link()), pathOf("segmentor").string());
+    EXPECT_EQ(executablePathBehind(link()), pathOf("segmentor").string());
 }
 
 TEST_F(RunningProgram, AFileNamedLikeTheMarkKeepsItsName) {
     start("segmentor (deleted)");
-    EXPECT_EQ(ExecutablePathBehind(link()), pathOf("segmentor (deleted)").string());
+    EXPECT_EQ(executablePathBehind(link()), pathOf("segmentor (deleted)").string());
 }
 
 TEST(ExecutablePath, IsTheRunningTestAndEmptyForALinkThatCannotBeRead) {
-    const std::filesystem::path executable = ExecutablePath();
+    const std::filesystem::path executable = ownExecutablePath();
     ASSERT_TRUE(executable.is_absolute()) << executable;
     EXPECT_TRUE(std::filesystem::is_regular_file(executable)) << executable;
     EXPECT_EQ(executable.filename(), "settings_tests");
-    EXPECT_EQ(ExecutablePathBehind("/proc/self/no-such-link"), "");
-    EXPECT_EQ(ExecutablePathBehind("/proc/self/exe"), executable.string());
+    EXPECT_EQ(executablePathBehind("/proc/self/no-such-link"), "");
+    EXPECT_EQ(executablePathBehind("/proc/self/exe"), executable.string());
 }
 
 TEST(SettingsFilePath, LiesBesideTheRunningExecutableInAFolderItMayWrite) {
-    const std::filesystem::path executable = ExecutablePath();
-    EXPECT_EQ(SettingsFilePath(), SettingsPathFor(executable.string()));
+    const std::filesystem::path executable = ownExecutablePath();
+    EXPECT_EQ(SettingsFilePath(), settingsPathFor(executable.string()));
     EXPECT_EQ(SettingsFilePath(), executable.string() + ".sav");
 }
 
@@ -240,7 +240,7 @@ TEST_F(SettingsPathForProgramTest, FollowsWhatTheUserMayDoInTheExecutablesFolder
         const std::string expected = row.beside ? beside : config;
         EXPECT_TRUE(runAsNobody([&] {
             ::setenv("XDG_CONFIG_HOME", pathOf("config").c_str(), 1);
-            const std::string found = SettingsPathForProgram(executable);
+            const std::string found = settingsPathForProgram(executable);
             if (found != expected)
                 std::fprintf(stderr, "found %s\n", found.c_str());
             return found == expected;
@@ -260,14 +260,14 @@ TEST_F(SettingsPathForProgramTest, ProgramsInALockedFolderShareTheConfigurationF
     const std::string config = pathOf("config/segmentor/segmentor.sav").string();
     EXPECT_TRUE(runAsNobody([&] {
         ::setenv("XDG_CONFIG_HOME", pathOf("config").c_str(), 1);
-        const std::string closing = SettingsPathForProgram(pathOf("bin/segmentor").string());
+        const std::string closing = settingsPathForProgram(pathOf("bin/segmentor").string());
         if (closing != config || SaveSettings(closing, wiring, true))
             return false;
         SegmentMaskTable masks{};
         bool invert = false;
-        const std::string starting = SettingsPathForProgram(pathOf("bin/segmentor").string());
+        const std::string starting = settingsPathForProgram(pathOf("bin/segmentor").string());
         return starting == config && LoadSettings(starting, masks, invert) && masks == wiring &&
-               invert && WindowSettingsPathBeside(pathOf("bin/segcode").string()) == config;
+               invert && windowSettingsPathBeside(pathOf("bin/segcode").string()) == config;
     }));
     EXPECT_EQ(readFile("config/segmentor/segmentor.sav"),
               "   1   2   4   8  16  32  64 128\r\nTRUE\r\n");
@@ -283,11 +283,11 @@ using WindowSettingsPathBesideTest = SettingsFolder;
 // segcode asks for the window program's file as if that program lay in segcode's own folder.
 TEST_F(WindowSettingsPathBesideTest, IsTheWindowProgramsFileInTheSameFolder) {
     std::filesystem::create_directories(pathOf("seg.tools/bin"));
-    EXPECT_EQ(WindowSettingsPathBeside(pathOf("seg.tools/bin/segcode").string()),
+    EXPECT_EQ(windowSettingsPathBeside(pathOf("seg.tools/bin/segcode").string()),
               pathOf("seg.tools/bin/segmentor.sav").string());
-    EXPECT_EQ(WindowSettingsPathBeside(pathOf("seg.tools/bin/segcode.bin").string()),
+    EXPECT_EQ(windowSettingsPathBeside(pathOf("seg.tools/bin/segcode.bin").string()),
               pathOf("seg.tools/bin/segmentor.sav").string());
-    EXPECT_EQ(WindowSettingsPathBeside(""), "");
+    EXPECT_EQ(windowSettingsPathBeside(""), "");
 }
 
 // As the package build places it: not even a file beside the executable in a folder the user may
@@ -296,9 +296,9 @@ TEST_F(WindowSettingsPathBesideTest, ConfigurationFolderOnlyKeepsTheSettingsTher
     writeFile("segmentor.sav", "");
     ASSERT_EQ(::setenv("XDG_CONFIG_HOME", pathOf("config").c_str(), 1), 0);
     const std::string config = pathOf("config/segmentor/segmentor.sav").string();
-    EXPECT_EQ(SettingsPathForProgram(pathOf("segmentor").string(), SettingsPlace::ConfigFolderOnly),
+    EXPECT_EQ(settingsPathForProgram(pathOf("segmentor").string(), SettingsPlace::ConfigFolderOnly),
               config);
-    EXPECT_EQ(WindowSettingsPathBeside(pathOf("segcode").string(), SettingsPlace::ConfigFolderOnly),
+    EXPECT_EQ(windowSettingsPathBeside(pathOf("segcode").string(), SettingsPlace::ConfigFolderOnly),
               config);
     ::unsetenv("XDG_CONFIG_HOME");
 }

@@ -174,7 +174,7 @@ TEST_F(LoadSettingsTest, ReadingStopsAtTheFirstCharacterOfTheInvertWord) {
     ASSERT_GE(fd, 0);
     SegmentMaskTable masks = Untouched;
     bool invert = false;
-    ReadSettings(fd, masks, invert);
+    readSettings(fd, masks, invert);
     EXPECT_LE(::lseek(fd, 0, SEEK_CUR), static_cast<off_t>(SettingsReadChunk));
     ::close(fd);
     EXPECT_EQ(masks, DefaultSegmentMask);
@@ -187,7 +187,7 @@ TEST_F(LoadSettingsTest, ReadErrorIsTheEndOfData) {
     ASSERT_GE(fd, 0);
     SegmentMaskTable masks = Untouched;
     bool invert = true;
-    const SettingsLoad load = ReadSettings(fd, masks, invert);
+    const SettingsLoad load = readSettings(fd, masks, invert);
     ::close(fd);
     EXPECT_EQ(masks, NoMasks);
     EXPECT_FALSE(invert);

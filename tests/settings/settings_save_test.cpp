@@ -68,7 +68,7 @@ TEST_F(SaveSettingsTest, WritesTheTextByteForByte) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(SettingsText(row.masks, row.invert), row.bytes);
+        EXPECT_EQ(settingsText(row.masks, row.invert), row.bytes);
         EXPECT_EQ(SaveSettings(pathOf("seg.sav"), row.masks, row.invert), NoError);
         EXPECT_EQ(readFile("seg.sav"), row.bytes);
     }

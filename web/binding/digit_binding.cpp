@@ -39,6 +39,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int digitSegmentCount() {
     return SegmentCount;
 }
+EMSCRIPTEN_KEEPALIVE int digitPortBitCount() {
+    return PortBitCount;
+}
 EMSCRIPTEN_KEEPALIVE int digitSegmentPlace(int i, int which) {
     return isSegment(i) ? edge(SegmentPlaces[i], which) : 0;
 }

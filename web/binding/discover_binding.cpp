@@ -13,18 +13,17 @@
 namespace {
 
 constexpr int NotStarted = -1;
-constexpr int BitCount = 8;
 int step = NotStarted;
 // What the viewer saw light for each port bit.
-std::array<SegmentSet, BitCount> seen{};
+std::array<SegmentSet, PortBitCount> seen{};
 
 bool asking() {
-    return step >= 0 && step < BitCount;
+    return step >= 0 && step < PortBitCount;
 }
 
 SegmentMaskTable foundWiring() {
     SegmentMaskTable masks{};
-    for (int k = 0; k < BitCount; ++k)
+    for (int k = 0; k < PortBitCount; ++k)
         addDiscoveredBit(masks, k, seen[k], pageView());
     return masks;
 }
@@ -75,7 +74,7 @@ EMSCRIPTEN_KEEPALIVE void discoverAnswer(int segment) {
 // The wiring found: each segment with its port bits, then its order: form or its masks, then a
 // line for each fault.
 EMSCRIPTEN_KEEPALIVE const char* discoverResult() {
-    if (step != BitCount)
+    if (step != PortBitCount)
         return "";
     const SegmentMaskTable masks = foundWiring();
     std::string text =
@@ -86,7 +85,7 @@ EMSCRIPTEN_KEEPALIVE const char* discoverResult() {
 }
 
 EMSCRIPTEN_KEEPALIVE void discoverApply() {
-    if (step == BitCount)
+    if (step == PortBitCount)
         pageDigit().setWiring(foundWiring());
 }
 }

@@ -7,6 +7,7 @@
 #include "byte_text.h"
 #include "input_error.h"
 #include "page_binding.h"
+#include "text_listing.h"
 
 #include <emscripten/emscripten.h>
 

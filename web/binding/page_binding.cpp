@@ -6,14 +6,14 @@
 
 namespace {
 
-DigitPage digit;
+FormLogic digit;
 DisplayView view;
 std::string input;
 std::string output;
 
 } // namespace
 
-DigitPage& pageDigit() {
+FormLogic& pageDigit() {
     return digit;
 }
 
@@ -45,7 +45,7 @@ EMSCRIPTEN_KEEPALIVE char* pageInput(int size) {
 // Changes whenever the wiring, the Invert choice or the view does, and only then.
 EMSCRIPTEN_KEEPALIVE const char* pageWiringKey() {
     const PortWiring wiring = pageWiring();
-    return pageText(SettingsText(wiring.masks, wiring.invert) + (view.flip ? 'F' : '-') +
+    return pageText(settingsText(wiring.masks, wiring.invert) + (view.flip ? 'F' : '-') +
                     (view.mirror ? 'M' : '-'));
 }
 }

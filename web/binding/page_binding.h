@@ -3,13 +3,13 @@
 // text handed out. The script reaches them only through the functions of the binding files.
 #pragma once
 
-#include "digit_page.h"
 #include "display_view.h"
+#include "form_logic.h"
 #include "port_wiring.h"
 
 #include <string>
 
-DigitPage& pageDigit();
+FormLogic& pageDigit();
 
 // Flip and mirror, which the exports, the glyphs and discovery allow for.
 DisplayView& pageView();

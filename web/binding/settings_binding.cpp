@@ -34,8 +34,8 @@ bool writeFile(const char* path, const std::string& bytes) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* settingsText() {
-    const DigitPage& digit = pageDigit();
-    return pageText(SettingsText(digit.model().SegmentMask, digit.invert()));
+    const FormLogic& digit = pageDigit();
+    return pageText(settingsText(digit.model().SegmentMask, digit.invert()));
 }
 
 // Reads the bytes the script put into pageInput as a settings file.

@@ -150,7 +150,7 @@ SegmentorPage.parts.push((() => {
             sett.querySelector('legend').textContent = page.text(m._digitSettCaption());
             document.getElementById('digit-sett-description').textContent =
                 page.text(m._digitSettDescription());
-            for (let k = 0; k < m._digitSegmentCount(); ++k)
+            for (let k = 0; k < m._digitPortBitCount(); ++k)
                 items.push(makeItem(k));
 
             places.push(page.place(picture, (edge) => m._digitPicturePlace(edge)));

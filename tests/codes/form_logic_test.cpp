@@ -1,4 +1,4 @@
-#include "digit_page.h"
+#include "form_logic.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ Action invert(bool on) {
     return {Action::Invert, on};
 }
 
-void perform(DigitPage& page, const Action& action) {
+void perform(FormLogic& page, const Action& action) {
     switch (action.kind) {
     case Action::Left:
         page.segmentMouseDown(action.arg, PressButton::Left);
@@ -53,7 +53,7 @@ void perform(DigitPage& page, const Action& action) {
 }
 
 // The segments drawn lit, as letters: "ae".
-std::string shownLit(const DigitPage& page) {
+std::string shownLit(const FormLogic& page) {
     std::string letters;
     for (Segment i = 0; i < SegmentCount; ++i)
         if (page.segmentShownLit(i))
@@ -73,7 +73,7 @@ struct Story {
 
 constexpr SegmentMaskTable Default = DefaultSegmentMask;
 
-TEST(DigitPage, StoriesEndAsTheWindowEnds) {
+TEST(FormLogic, StoriesEndAsTheWindowEnds) {
     const Story stories[] = {
         {"nothing pressed", {}, "", "0. ,   0x00", Default, false, -1},
         {"left press lights a", {left(a)}, "a", "16. ,   0x10", Default, false, -1},
@@ -165,7 +165,7 @@ TEST(DigitPage, StoriesEndAsTheWindowEnds) {
          -1},
     };
     for (const Story& story : stories) {
-        DigitPage page;
+        FormLogic page;
         page.formCreate(nullptr, false);
         for (const Action& action : story.actions)
             perform(page, action);
@@ -179,10 +179,10 @@ TEST(DigitPage, StoriesEndAsTheWindowEnds) {
 
 // Masks with no bit or several bits come only from a hand-edited file; the list then opens with
 // no item checked, or keeps its check off, and no mask changes.
-TEST(DigitPage, RightPressOnAMaskWithoutOneBitChecksNothing) {
+TEST(FormLogic, RightPressOnAMaskWithoutOneBitChecksNothing) {
     const SegmentMaskTable masks{0, 3, 1, 8, 2, 32, 128, 4};
     for (const Segment segment : {a, b}) {
-        DigitPage page;
+        FormLogic page;
         page.formCreate(&masks, false);
         page.segmentMouseDown(c, PressButton::Right);
         page.segmentMouseDown(segment, PressButton::Right);
@@ -192,9 +192,9 @@ TEST(DigitPage, RightPressOnAMaskWithoutOneBitChecksNothing) {
     }
 }
 
-TEST(DigitPage, NewWiringHidesTheListAndRedrawsWithThePortByteKept) {
+TEST(FormLogic, NewWiringHidesTheListAndRedrawsWithThePortByteKept) {
     const SegmentMaskTable masks{1, 2, 4, 8, 16, 32, 64, 128};
-    DigitPage page;
+    FormLogic page;
     page.formCreate(nullptr, false);
     page.segmentMouseDown(a, PressButton::Left);
     page.segmentMouseDown(b, PressButton::Right);
@@ -205,9 +205,9 @@ TEST(DigitPage, NewWiringHidesTheListAndRedrawsWithThePortByteKept) {
     EXPECT_EQ(page.readout(), "16. ,   0x10");
 }
 
-TEST(DigitPage, CreationReadsWiringAndInvertAndStartsAfresh) {
+TEST(FormLogic, CreationReadsWiringAndInvertAndStartsAfresh) {
     const SegmentMaskTable masks{1, 2, 4, 8, 16, 32, 64, 128};
-    DigitPage page;
+    FormLogic page;
     page.formCreate(nullptr, false);
     page.segmentMouseDown(a, PressButton::Left);
     page.segmentMouseDown(b, PressButton::Right);

@@ -1,9 +1,9 @@
-#include "digit_page.h"
+#include "form_logic.h"
 
 #include <algorithm>
 
-void DigitPage::formCreate(const SegmentMaskTable* masks, bool invert) {
-    *this = DigitPage();
+void FormLogic::formCreate(const SegmentMaskTable* masks, bool invert) {
+    *this = FormLogic();
     if (masks) {
         segments.SegmentMask = *masks;
         setInvert(invert);
@@ -13,7 +13,7 @@ void DigitPage::formCreate(const SegmentMaskTable* masks, bool invert) {
 
 // Presetting a different item counts as choosing it, so SettClick may run inside and store the
 // same bit again.
-void DigitPage::segmentMouseDown(Segment i, PressButton button) {
+void FormLogic::segmentMouseDown(Segment i, PressButton button) {
     if (button == PressButton::Right) {
         SelectSegment(segments, i);
         setSettItem(MaskToBitIndex(segments, i));
@@ -25,26 +25,26 @@ void DigitPage::segmentMouseDown(Segment i, PressButton button) {
     UpdateDisplay();
 }
 
-void DigitPage::settItemChecked(int k) {
+void FormLogic::settItemChecked(int k) {
     if (settShown)
         setSettItem(k);
 }
 
-void DigitPage::setInvert(bool on) {
+void FormLogic::setInvert(bool on) {
     if (on == invertChecked)
         return;
     invertChecked = on;
     UpdateDisplay();
 }
 
-void DigitPage::setWiring(const SegmentMaskTable& masks) {
+void FormLogic::setWiring(const SegmentMaskTable& masks) {
     segments.SegmentMask = masks;
     settShown = false;
     UpdateDisplay();
 }
 
-void DigitPage::setSettItem(int k) {
-    k = std::clamp(k, -1, 7);
+void FormLogic::setSettItem(int k) {
+    k = std::clamp(k, -1, PortBitCount - 1);
     if (k == settItemIndex)
         return;
     settItemIndex = k;
@@ -53,12 +53,12 @@ void DigitPage::setSettItem(int k) {
 }
 
 // No redraw: the user still sees what was lit before until the next press or Invert change.
-void DigitPage::SettClick() {
+void FormLogic::SettClick() {
     AssignBit(segments, settItemIndex);
     settShown = false;
 }
 
-void DigitPage::UpdateDisplay() {
+void FormLogic::UpdateDisplay() {
     for (Segment i = 0; i < SegmentCount; ++i)
         shownLit[i] = SegmentLit(segments, i);
     readoutText = ReadoutText(OutputCode(segments, invertChecked));

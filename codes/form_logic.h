@@ -1,8 +1,9 @@
-// The digit part of the browser page: the window's event handlers and redraw, without a toolkit.
-// Beside the segment code model it keeps what the window's controls keep: the segment colours and
-// the readout, which only the redraw changes; the Settings list's visibility and checked item; and
-// the Invert box. Turning pointer and key events into these calls, and drawing what it holds, is
-// left to the page's script; reading and writing the settings text to the settings library.
+// The main window's event handlers and redraw, without a toolkit: every front-end that shows the
+// digit (the windows and the browser page) is driven by it. Beside the segment code model it keeps
+// what the window's controls keep: the segment colours and the readout, which only the redraw
+// changes; the Settings list's visibility and checked item; and the Invert box. Turning a
+// toolkit's events into these calls, and drawing what it holds, is left to each front-end;
+// reading and writing the settings text to the settings library.
 #pragma once
 
 #include "segment_code.h"
@@ -12,7 +13,7 @@
 
 enum class PressButton { Left, Middle, Right };
 
-class DigitPage {
+class FormLogic {
 public:
     // The window's creation: a new window's state with PortByte 0, then the wiring and Invert when
     // settings were read, then the redraw.

@@ -1,0 +1,110 @@
+#include "text_listing.h"
+
+#include "byte_text.h"
+#include "glyph_font.h"
+#include "message_text.h"
+
+#include <algorithm>
+
+namespace {
+
+// The character as a message names it: printable ASCII quoted, any other character quoted and
+// with its code point, a byte that is not UTF-8 as that byte.
+std::string characterText(std::string_view bytes, const TextCharacter& character) {
+    if (!character.valid)
+        return "the byte " + hexText(static_cast<std::uint8_t>(bytes[0]));
+    if (character.codePoint >= 0x20 && character.codePoint < 0x7F)
+        return quoted(bytes);
+    return quoted(bytes) + " (" + codePointName(character.codePoint) + ")";
+}
+
+SegmentSet drawnSegments(std::string_view bytes, const TextCharacter& character) {
+    const std::optional<SegmentSet> form =
+        character.valid ? characterForm(character.codePoint) : std::nullopt;
+    if (!form) {
+        throw InputError(characterText(bytes, character) +
+                         " has no glyph in the font (see 'segcode help font')");
+    }
+    return *form;
+}
+
+struct TextDigit {
+    std::string glyph;
+    SegmentSet segments;
+    // The point is lit by a '.' of the text.
+    bool dotted = false;
+};
+
+// A text read into its digits, and for each ':' how many digits stand before it.
+struct TextParts {
+    std::vector<TextDigit> digits;
+    std::vector<std::size_t> colons;
+};
+
+TextParts textParts(std::string_view text, bool hasColonDigits) {
+    TextParts parts;
+    std::vector<TextDigit>& digits = parts.digits;
+    bool pointFree = false;
+    while (!text.empty()) {
+        const TextCharacter character = firstCharacter(text);
+        const std::string_view bytes = text.substr(0, character.size);
+        text.remove_prefix(character.size);
+        if (bytes == ":") {
+            if (!hasColonDigits)
+                throw ColonError(ColonFault::NoColonDigits, 0, 0);
+            parts.colons.push_back(digits.size());
+            pointFree = false;
+        } else if (bytes == "." && pointFree) {
+            digits.back().glyph += '.';
+            digits.back().segments |= PointSegment;
+            digits.back().dotted = true;
+            pointFree = false;
+        } else if (bytes == ".") {
+            digits.push_back({".", PointSegment, true});
+        } else {
+            digits.push_back({std::string(bytes), drawnSegments(bytes, character)});
+            pointFree = true;
+        }
+    }
+    return parts;
+}
+
+// Lights the colon digits' points for a ':' that follows the digit after, from 1 on the left, and
+// puts the ':' in that digit's glyph.
+void showColon(std::vector<TextDigit>& digits, std::size_t after, const ColonDigits& colon) {
+    if (std::find(colon.begin(), colon.end(), after) == colon.end())
+        throw ColonError(ColonFault::AfterOtherDigit, after, digits.size());
+    for (const std::size_t digit : colon) {
+        if (digit == 0 || digit > digits.size())
+            throw ColonError(ColonFault::DigitOffDisplay, digit, digits.size());
+        if (digits[digit - 1].dotted)
+            throw ColonError(ColonFault::PointShared, digit, digits.size());
+        digits[digit - 1].segments |= PointSegment;
+    }
+    std::string& glyph = digits[after - 1].glyph;
+    glyph = glyph == BlankName ? ":" : glyph + ':';
+}
+} // namespace
+
+CodeListing textListing(std::string_view text, std::optional<std::size_t> digits,
+                        const PortWiring& wiring, DisplayView view, const ColonDigits& colon) {
+    const TextParts parts = textParts(text, !colon.empty());
+    const std::size_t shown = parts.digits.size();
+    if (digits && shown > *digits) {
+        throw InputError("the text needs " + std::to_string(shown) + " digits; --digits gives " +
+                         std::to_string(*digits));
+    }
+    if (shown == 0 && !digits)
+        throw InputError("the text shows no digit; give at least one character");
+    const std::size_t blanks = digits ? *digits - shown : 0;
+    std::vector<TextDigit> aligned(blanks, TextDigit{std::string(BlankName), 0});
+    aligned.insert(aligned.end(), parts.digits.begin(), parts.digits.end());
+    for (const std::size_t before : parts.colons)
+        showColon(aligned, blanks + before, colon);
+
+    CodeListing listing = emptyListing(ListingKind::Text, wiring, view);
+    listing.colon = colon;
+    for (const TextDigit& digit : aligned)
+        addEntry(listing, digit.glyph, digit.segments);
+    return listing;
+}
