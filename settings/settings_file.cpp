@@ -5,6 +5,7 @@
 #include "own_links.h"
 #include "settings_fault.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -21,13 +22,14 @@ namespace {
 constexpr unsigned char EndOfData = 0x1A;
 constexpr int NoByte = -1;
 
-// The bytes of an open file, taken in fixed chunks. The first 0x1A byte, the physical end and a
-// read error each end the data for good; a read error is kept for the caller.
+// The bytes of a file, taken in fixed chunks. The first 0x1A byte, the physical end and a read
+// error each end the data for good; a read error is kept for the caller.
 class ByteSource {
 public:
     // The buffer is left uninitialised, as make_unique_for_overwrite would leave it; the libc++
     // of the browser build has no make_unique_for_overwrite.
-    explicit ByteSource(int fd) : fd_(fd), buffer_(new unsigned char[SettingsReadChunk]) {}
+    explicit ByteSource(const SettingsChunkReader& read)
+        : read_(read), buffer_(new unsigned char[SettingsReadChunk]) {}
 
     // The next byte, or NoByte at the end of data.
     int peek() {
@@ -87,22 +89,17 @@ private:
     bool fill() {
         if (ended_)
             return false;
-        ssize_t count;
-        do {
-            count = ::read(fd_, buffer_.get(), SettingsReadChunk);
-        } while (count < 0 && errno == EINTR);
-        if (count <= 0) {
-            if (count < 0)
-                error_ = std::error_code(errno, std::generic_category());
+        const std::size_t count = read_(buffer_.get(), SettingsReadChunk, error_);
+        if (count == 0 || error_) {
             ended_ = true;
             return false;
         }
         pos_ = 0;
-        end_ = static_cast<std::size_t>(count);
+        end_ = count;
         return true;
     }
 
-    int fd_;
+    const SettingsChunkReader& read_;
     std::unique_ptr<unsigned char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
@@ -185,9 +182,36 @@ SettingsLoad LoadSettings(const std::string& path, SegmentMaskTable& masks, bool
 }
 
 SettingsLoad readSettings(int fd, SegmentMaskTable& masks, bool& invert) {
+    return readSettings(
+        [fd](unsigned char* buffer, std::size_t size, std::error_code& error) -> std::size_t {
+            ssize_t count;
+            do {
+                count = ::read(fd, buffer, size);
+            } while (count < 0 && errno == EINTR);
+            if (count < 0) {
+                error = std::error_code(errno, std::generic_category());
+                return 0;
+            }
+            return static_cast<std::size_t>(count);
+        },
+        masks, invert);
+}
+
+SettingsLoad readSettings(std::string_view bytes, SegmentMaskTable& masks, bool& invert) {
+    return readSettings(
+        [&bytes](unsigned char* buffer, std::size_t size, std::error_code&) {
+            const std::size_t count = std::min(size, bytes.size());
+            std::memcpy(buffer, bytes.data(), count);
+            bytes.remove_prefix(count);
+            return count;
+        },
+        masks, invert);
+}
+
+SettingsLoad readSettings(const SettingsChunkReader& read, SegmentMaskTable& masks, bool& invert) {
     SettingsLoad load;
     load.loaded = true;
-    ByteSource source(fd);
+    ByteSource source(read);
     for (Segment i = 0; i < SegmentCount; ++i)
         masks[i] = readField(source, i, load.repairs);
     if (source.skipLine())

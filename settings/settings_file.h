@@ -8,7 +8,9 @@
 #include "segment_code.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -62,11 +64,21 @@ struct SettingsLoad {
 // anything but a regular file, masks and invert are left untouched.
 SettingsLoad LoadSettings(const std::string& path, SegmentMaskTable& masks, bool& invert);
 
-// The same reading from a descriptor already open for reading; the descriptor is left open. All
-// eight masks are always replaced; a malformed number gives 0. Reading stops at the first byte of
-// the Invert word, at the first 0x1A byte, at the end of the file or at a read error, which the
-// result carries.
+// Gives the file's next bytes: fills buffer with up to size of them and returns how many, 0 at the
+// end of the file; on a read error it sets error and returns 0.
+using SettingsChunkReader =
+    std::function<std::size_t(unsigned char* buffer, std::size_t size, std::error_code& error)>;
+
+// The same reading from wherever read takes the bytes. All eight masks are always replaced; a
+// malformed number gives 0. Reading stops at the first byte of the Invert word, at the first 0x1A
+// byte, at the end of the file or at a read error, which the result carries.
+SettingsLoad readSettings(const SettingsChunkReader& read, SegmentMaskTable& masks, bool& invert);
+
+// readSettings from a descriptor already open for reading; the descriptor is left open.
 SettingsLoad readSettings(int fd, SegmentMaskTable& masks, bool& invert);
+
+// readSettings from the file's bytes held in memory, as a file opened in a browser comes.
+SettingsLoad readSettings(std::string_view bytes, SegmentMaskTable& masks, bool& invert);
 
 // The file's exact content: 41 bytes with Invert off, 40 with it on.
 std::string settingsText(const SegmentMaskTable& masks, bool invert);

@@ -4,14 +4,10 @@
 // finds it through settingsPathForProgram. Reading and writing it are left to settings_file.h.
 #pragma once
 
+#include "path_style.h"
+
 #include <string>
 #include <string_view>
-
-// Which characters end the folder part of a path when looking for the file name's extension.
-enum class PathStyle {
-    Windows, // backslash and drive colon
-    Posix,   // forward slash
-};
 
 // Where the settings file may lie; the build chooses one for the program.
 enum class SettingsPlace {
@@ -44,7 +40,7 @@ struct SettingsLocationFacts {
 };
 
 // The executable's path with its last extension replaced by ".sav" (appended when it has none).
-std::string settingsPathFor(std::string_view executablePath, PathStyle style = PathStyle::Posix);
+std::string settingsPathFor(std::string_view executablePath, PathStyle style = NativePathStyle);
 
 // The location rule with everything it depends on given. Beside the executable when the place
 // allows it, no other user's link is there, and a file is there already or can be created there;

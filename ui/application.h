@@ -5,14 +5,6 @@
 
 #include <exception>
 
-// The application title: the executable's file name without its folder and without everything from
-// its first full stop on, with every character after the first in lower case.
-QString ApplicationTitle(const QString& executablePath);
-
-// The text of the error box: the message, with a full stop added when it is not empty and its last
-// character sorts after the full stop.
-QString ErrorBoxText(const QString& message);
-
 // Shows an error that escaped an event handler; the program carries on afterwards.
 void ShowErrorBox(const QString& message);
 

@@ -24,7 +24,7 @@ struct PathRow {
     const char* settings;
 };
 
-TEST(settingsPathFor, WindowsPathsReplaceOnlyTheLastExtensionOfTheFileName) {
+TEST(SettingsPathFor, WindowsPathsReplaceOnlyTheLastExtensionOfTheFileName) {
     const PathRow rows[] = {
         {R"(C:\Tools\seg.exe)", R"(C:\Tools\seg.sav)"},
         {R"(C:\Tools\seg.old.exe)", R"(C:\Tools\seg.old.sav)"},
@@ -41,7 +41,7 @@ TEST(settingsPathFor, WindowsPathsReplaceOnlyTheLastExtensionOfTheFileName) {
             << row.executable;
 }
 
-TEST(settingsPathFor, PosixPathsStopAtTheForwardSlashOnly) {
+TEST(SettingsPathFor, PosixPathsStopAtTheForwardSlashOnly) {
     const PathRow rows[] = {
         {"/opt/tools/seg.bin", "/opt/tools/seg.sav"},
         {"/opt/tools/seg.old.bin", "/opt/tools/seg.old.sav"},
@@ -57,7 +57,7 @@ TEST(settingsPathFor, PosixPathsStopAtTheForwardSlashOnly) {
         EXPECT_EQ(settingsPathFor(row.executable), row.settings) << row.executable;
 }
 
-TEST(locateSettings, BesideTheExecutableWhereItCanBeElseInTheConfigurationFolder) {
+TEST(LocateSettings, BesideTheExecutableWhereItCanBeElseInTheConfigurationFolder) {
     constexpr SettingsPlace Beside = SettingsPlace::BesideExecutable;
     constexpr SettingsPlace ConfigOnly = SettingsPlace::ConfigFolderOnly;
     constexpr bool Exists = true;

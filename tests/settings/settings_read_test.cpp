@@ -37,15 +37,27 @@ struct LayoutRow {
 
 class LoadSettingsTest : public SettingsFolder {
 protected:
-    // Invert starts opposite to the expected choice, so a load that forgets to set it shows.
+    // Invert starts opposite to the expected choice, so a load that forgets to set it shows. The
+    // file's bytes held in memory read as the file does.
     void expectLoads(const LayoutRow& row) {
         SCOPED_TRACE(row.name);
         writeFile("seg.sav", row.content);
         SegmentMaskTable masks = Untouched;
         bool invert = !row.invert;
-        ASSERT_TRUE(LoadSettings(pathOf("seg.sav"), masks, invert));
+        const SettingsLoad load = LoadSettings(pathOf("seg.sav"), masks, invert);
+        ASSERT_TRUE(load);
         EXPECT_EQ(masks, row.masks);
         EXPECT_EQ(invert, row.invert);
+
+        SegmentMaskTable fromBytes = Untouched;
+        bool invertFromBytes = !row.invert;
+        const SettingsLoad bytesLoad =
+            readSettings(std::string_view(row.content), fromBytes, invertFromBytes);
+        EXPECT_TRUE(bytesLoad);
+        EXPECT_FALSE(bytesLoad.error);
+        EXPECT_EQ(bytesLoad.repairs, load.repairs);
+        EXPECT_EQ(fromBytes, row.masks);
+        EXPECT_EQ(invertFromBytes, row.invert);
     }
 };
 

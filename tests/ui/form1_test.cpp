@@ -592,50 +592,6 @@ private slots:
         QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(50, 50));
         QCOMPARE(seen, (QStringList{"help box", "still help box", "Paint failed."}));
     }
-
-    void applicationTitleFromExecutableName_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("upper case with extension") << "/opt/tools/REZAREV.EXE"
-                                                   << "Rezarev";
-        QTest::newRow("several full stops") << "/usr/bin/Port.Tool.exe"
-                                            << "Port";
-        QTest::newRow("first letter keeps its case") << "/usr/bin/segmentor"
-                                                     << "segmentor";
-        QTest::newRow("dotted folder") << "/home/a.b/SegMentor"
-                                       << "Segmentor";
-        QTest::newRow("relative name") << "TOOL"
-                                       << "Tool";
-    }
-    void applicationTitleFromExecutableName() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(ApplicationTitle(path), title);
-    }
-
-    void errorBoxTextEndsWithFullStop_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("letter") << "Access denied"
-                                << "Access denied.";
-        QTest::newRow("digit") << "Error 5"
-                               << "Error 5.";
-        QTest::newRow("full stop") << "Done."
-                                   << "Done.";
-        QTest::newRow("exclamation sorts before") << "Stop!"
-                                                  << "Stop!";
-        QTest::newRow("bracket sorts before") << "(none)"
-                                              << "(none)";
-        QTest::newRow("slash sorts after") << "/tmp/"
-                                           << "/tmp/.";
-    }
-    void errorBoxTextEndsWithFullStop() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(ErrorBoxText(message), text);
-    }
 };
 
 int main(int argc, char** argv) {
