@@ -5,22 +5,24 @@ FUZZ_BUILD  ?= build-fuzz
 BENCH_BUILD ?= build-bench
 DEB_BUILD   ?= build-deb
 WEB_BUILD   ?= build-web
+WIN_BUILD   ?= build-win
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX      ?= $(HOME)/.local
 
-.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench deb web install clean
+.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench deb web windows install clean
 
 all: build
 
 # Each target installs only the package groups (tools/deps/GROUP.txt) it needs: building and
 # running need the build group alone; the targets below add their own groups.
 DEP_GROUPS = build
-test: DEP_GROUPS = build test deb web
+test: DEP_GROUPS = build test deb web windows
 unit-asan fuzz fuzz-merge: DEP_GROUPS = build test
 bench: DEP_GROUPS = build bench web
 deb: DEP_GROUPS = build deb
 web: DEP_GROUPS = web
+windows: DEP_GROUPS = windows
 
 deps:
 	@bash tools/install-deps.sh $(DEP_GROUPS)
@@ -62,9 +64,11 @@ fuzz-merge: deps $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 	bash tools/fuzz.sh merge $(FUZZ_BUILD)
 
-# The package and the page are built first, for the tests that check them.
-test: build unit-asan fuzz deb web
+# The package, the page and the Windows edition are built first, for the tests that check them;
+# the Windows edition's own tests then run under Wine.
+test: build unit-asan fuzz deb web windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The page's benchmarks also need its floor page and the browser driver of the tests.
 bench: deps web
@@ -96,8 +100,19 @@ web: deps
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target segmentor_page
 	@echo $(abspath $(WEB_BUILD))/segmentor.html
 
+# The Windows edition, cross-built with mingw-w64: the window program and segcode for 64-bit
+# Windows, each one file. The last two lines printed are their paths.
+WIN_OPTIONS =
+test: WIN_OPTIONS = -DBUILD_TESTING=ON
+windows: deps
+	cmake -S . -B $(WIN_BUILD) --toolchain tools/windows/mingw-w64.cmake \
+	    -DCMAKE_BUILD_TYPE=MinSizeRel $(WIN_OPTIONS)
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+	@echo $(abspath $(WIN_BUILD))/segmentor.exe
+	@echo $(abspath $(WIN_BUILD))/segcode.exe
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) $(WEB_BUILD) $(WIN_BUILD)
