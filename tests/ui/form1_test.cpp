@@ -430,6 +430,48 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->CheckBox9);
     }
 
+    // A right press that moves the group's check makes the choice inside it, and the choice hides
+    // the group before the press shows it again: an item that had the focus loses it to the window.
+    // A press that leaves the check where it was, or takes it off, chooses nothing.
+    void rightPressThatChoosesTakesTheFocusFromTheGroup_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("another segment's bit") << QByteArray() << 1 << 6 << "window";
+        QTest::newRow("the same bit again") << QByteArray() << 0 << 4 << "Q4";
+        QTest::newRow("a bit shared with another segment")
+            << QByteArray("16 16 1 8 2 32 128 4\r\nFALSE\r\n") << 1 << 4 << "Q4";
+        QTest::newRow("a segment without a bit")
+            << QByteArray("16 0 1 8 2 32 128 4\r\nFALSE\r\n") << 1 << -1 << "Q4";
+    }
+    void rightPressThatChoosesTakesTheFocusFromTheGroup() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, segment);
+        QFETCH(int, item);
+        QFETCH(QString, focus);
+        if (!file.isEmpty())
+            writeSav(file);
+        openForm();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        press(0, Qt::RightButton); // a on Q4
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Sett->item(4));
+
+        press(segment, Qt::RightButton);
+        QVERIFY(form->Sett->isVisible());
+        QCOMPARE(form->Sett->itemIndex(), item);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const auto* focusedItem = qobject_cast<QRadioButton*>(focused);
+        QCOMPARE(focused == form.get() ? QStringLiteral("window")
+                 : focusedItem         ? focusedItem->text()
+                                       : QString::fromLatin1(focused->metaObject()->className()),
+                 focus);
+    }
+
     void closingSavesTheWiringAndInvert() {
         writeSav("junk");
         openForm();
