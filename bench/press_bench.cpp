@@ -1,7 +1,8 @@
 // The cost of one left press on a segment as the user meets it: the press reaches the shape, its
-// handler toggles the segment and calls UpdateDisplay, and the window then paints the region that
-// changed into its backing store and flushes it. Runs in-process on Qt's offscreen platform with
-// the window shown and exposed; each press toggles segment a, so every press changes what is shown.
+// handler toggles the segment through the form logic and shows the redraw on the controls, and the
+// window then paints the region that changed into its backing store and flushes it. Runs in-process
+// on Qt's offscreen platform with the window shown and exposed; each press toggles segment a, so
+// every press changes what is shown.
 #include "application.h"
 #include "form1.h"
 #include "shape_control.h"
@@ -45,10 +46,10 @@ QColor paintedColour(QWidget* shape) {
 void BM_SegmentPress(benchmark::State& state) {
     for (auto _ : state)
         pressAndRepaint(Form1->SA);
-    if (Model.PortByte != (state.iterations() % 2 == 0 ? 0 : 16))
+    if (Form1->logic().model().PortByte != (state.iterations() % 2 == 0 ? 0 : 16))
         state.SkipWithError("a press was lost");
     // Leaves the segment dark for the next run.
-    if (Model.PortByte != 0)
+    if (Form1->logic().model().PortByte != 0)
         pressAndRepaint(Form1->SA);
 }
 BENCHMARK(BM_SegmentPress)->Unit(benchmark::kMicrosecond);
@@ -62,7 +63,6 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     Application app(argc, argv);
 
-    Model = SegmentModel{};
     QTemporaryDir folder;
     const std::string settingsPath = folder.filePath(QStringLiteral("segmentor.sav")).toStdString();
     TForm1 form([settingsPath] { return settingsPath; });

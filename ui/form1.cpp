@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <array>
@@ -24,7 +25,6 @@
 #include <iostream>
 
 TForm1* Form1 = nullptr;
-SegmentModel Model;
 
 namespace {
 
@@ -162,19 +162,18 @@ ShapeControl* TForm1::segmentShape(Segment i) const {
 }
 
 void TForm1::FormCreate() {
-    Model.PortByte = 0;
     // The file read now is the one written at close, even if the executable is replaced or its
     // folder changes in between.
     settingsFile = settingsPath();
+    SegmentMaskTable masks = DefaultSegmentMask;
     bool invert = false;
-    const SettingsLoad load = LoadSettings(settingsFile, Model.SegmentMask, invert);
-    if (load)
-        CheckBox9->setChecked(invert);
+    const SettingsLoad load = LoadSettings(settingsFile, masks, invert);
     // The window shows no message about its settings file; a terminal, where there is one,
     // hears why a file that is there was not read.
     if (load.unreadable())
         reportSettingsFault("cannot read", load.error);
-    UpdateDisplay();
+    formLogic.formCreate(load ? &masks : nullptr, invert);
+    showLogic();
 }
 
 void TForm1::FormClose() {
@@ -182,7 +181,7 @@ void TForm1::FormClose() {
     if (settingsFile.empty())
         return;
     if (const std::error_code error =
-            SaveSettings(settingsFile, Model.SegmentMask, CheckBox9->isChecked()))
+            SaveSettings(settingsFile, formLogic.model().SegmentMask, formLogic.invert()))
         reportSettingsFault("cannot save the wiring to", error);
 }
 
@@ -216,28 +215,32 @@ void TForm1::SHMouseDown(Qt::MouseButton button) {
     segmentMouseDown(7, button);
 }
 
-// The right button opens the port-bit group at the segment's bit; presetting a different item
-// counts as choosing it, so SettClick may run inside and store the same bit again.
 void TForm1::segmentMouseDown(Segment i, Qt::MouseButton button) {
-    if (button == Qt::RightButton) {
-        SelectSegment(Model, i);
-        Sett->setItemIndex(MaskToBitIndex(Model, i));
-        Sett->show();
+    switch (button) {
+    case Qt::LeftButton:
+        formLogic.segmentMouseDown(i, PressButton::Left);
+        break;
+    case Qt::MiddleButton:
+        formLogic.segmentMouseDown(i, PressButton::Middle);
+        break;
+    case Qt::RightButton:
+        formLogic.segmentMouseDown(i, PressButton::Right);
+        break;
+    default:
         return;
     }
-    ToggleSegment(Model, i);
-    Sett->hide();
-    UpdateDisplay();
+    showLogic();
 }
 
-// The new wiring shows only with the next redraw, so the user still sees what was lit before.
+// The user checked an item of the group; the program's own changes of the item are blocked.
 void TForm1::SettClick() {
-    AssignBit(Model, Sett->itemIndex());
-    Sett->hide();
+    formLogic.settItemChecked(Sett->itemIndex());
+    showLogic();
 }
 
 void TForm1::CheckBox9Click() {
-    UpdateDisplay();
+    formLogic.setInvert(CheckBox9->isChecked());
+    showLogic();
 }
 
 void TForm1::Image1Click() {
@@ -296,12 +299,23 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void UpdateDisplay() {
+// Each control changes only where the logic differs from what it shows, so a handler repaints
+// only what it changed.
+void TForm1::showLogic() {
+    const QSignalBlocker invertBlocked(CheckBox9);
+    const QSignalBlocker settBlocked(Sett);
     for (Segment i = 0; i < SegmentCount; ++i) {
-        const bool lit = SegmentLit(Model, i);
-        Form1->segmentShape(i)->setBrushColor(colour(lit ? LitColour : DarkColour));
-        Form1->segmentShape(i)->setChecked(lit);
+        const bool lit = formLogic.segmentShownLit(i);
+        segmentShape(i)->setBrushColor(colour(lit ? LitColour : DarkColour));
+        segmentShape(i)->setChecked(lit);
     }
-    const bool invert = Form1->CheckBox9->isChecked();
-    Form1->Label1->setText(QString::fromStdString(ReadoutText(OutputCode(Model, invert))));
+    Label1->setText(QString::fromStdString(formLogic.readout()));
+    CheckBox9->setChecked(formLogic.invert());
+    // A newly checked item means that a bit was chosen, and the choice hid the group even when a
+    // right press then showed it again; hiding it now hands the focus of its items to the window.
+    const int item = formLogic.settItem();
+    if (item >= 0 && item != Sett->itemIndex())
+        Sett->hide();
+    Sett->setItemIndex(item);
+    Sett->setVisible(formLogic.settVisible());
 }

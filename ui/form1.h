@@ -1,6 +1,6 @@
 #pragma once
 
-#include "segment_code.h"
+#include "form_logic.h"
 
 #include <QScrollArea>
 
@@ -15,7 +15,8 @@ class ReadoutLabel;
 class ShapeControl;
 
 // The one main window: the digit's eight segments, the readout, the Invert box, the picture and the
-// port-bit group. It owns the controls and the event handlers; the values it shows live in Model.
+// port-bit group. It owns the controls and the form logic; its event handlers hand each event to
+// the logic and then show on the controls what the logic holds.
 class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
@@ -41,6 +42,9 @@ public:
     // The shape of segment i, in the order a..h.
     ShapeControl* segmentShape(Segment i) const;
 
+    // The segment code and what the controls show, for the window's own tests and benchmarks.
+    const FormLogic& logic() const { return formLogic; }
+
     void SAMouseDown(Qt::MouseButton button);
     void FormCreate();
     void SBMouseDown(Qt::MouseButton button);
@@ -63,11 +67,16 @@ protected:
 
 private:
     void segmentMouseDown(Segment i, Qt::MouseButton button);
+    // Brings every control up to what formLogic holds, with the controls' own signals blocked, so
+    // that none of these changes comes back as the user's.
+    void showLogic();
     void fitScrollExtent();
     void fitOuterFrame();
     // One line on stderr: what failed, the settings file's path and the reason.
     void reportSettingsFault(const char* what, const std::error_code& error) const;
 
+    // The model and the window's state as its controls show it, from creation to close.
+    FormLogic formLogic;
     SettingsPathSource settingsPath;
     // Empty until FormCreate has asked settingsPath, so a creation that failed saves nothing.
     std::string settingsFile;
@@ -77,9 +86,3 @@ private:
 
 // The program-wide window, set as soon as its construction begins.
 extern TForm1* Form1;
-
-// The program-wide segment code: wiring, port byte and the segment being rewired.
-extern SegmentModel Model;
-
-// Brings the segment colours and the readout up to date with Model and the Invert box.
-void UpdateDisplay();

@@ -90,7 +90,7 @@ private slots:
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(Model.PortByte, 8);
+        QTRY_COMPARE(form->logic().model().PortByte, 8);
         QVERIFY(accessible(form->SD)->state().checked);
         QCOMPARE(form->Label1->text(), QStringLiteral("8. ,   0x08"));
     }

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(!form->CheckBox9->isChecked());
         QVERIFY(form->Sett->isHidden());
         QCOMPARE(form->Sett->itemIndex(), -1);
-        QCOMPARE(Model.SegmentMask, DefaultSegmentMask);
+        QCOMPARE(form->logic().model().SegmentMask, DefaultSegmentMask);
         const QImage image = form->widget()->grab().toImage();
         for (Segment i = 0; i < SegmentCount; ++i) {
             const QRect r = form->segmentShape(i)->geometry();
@@ -208,20 +208,37 @@ private slots:
         openForm();
         QCOMPARE(form->Label1->text(), QStringLiteral("255. ,   0xFF"));
         QVERIFY(form->CheckBox9->isChecked());
-        QCOMPARE(Model.SegmentMask, (SegmentMaskTable{1, 2, 4, 8, 16, 32, 64, 128}));
+        QCOMPARE(form->logic().model().SegmentMask,
+                 (SegmentMaskTable{1, 2, 4, 8, 16, 32, 64, 128}));
         QCOMPARE(litOnScreen(), litSegments({}));
     }
 
+    // The creation handler starts the digit afresh: the port byte and the open group go, while the
+    // wiring and Invert are read again from the file. Setting the box from the file is the
+    // program's change, not the user's: the box raises nothing.
     void creationResetsPortByte() {
-        Model.PortByte = 0x55;
+        writeSav("   1   2   4   8  16  32  64 128\r\nTRUE\r\n");
         openForm();
-        QCOMPARE(Model.PortByte, 0);
+        form->CheckBox9->setChecked(false);
+        press(4, Qt::LeftButton);
+        press(4, Qt::RightButton);
+        QSignalSpy toggles(form->CheckBox9, &QCheckBox::toggled);
+        form->FormCreate();
+        QCOMPARE(toggles.count(), 0);
+        QCOMPARE(form->logic().model().PortByte, 0);
+        QCOMPARE(form->logic().model().SegmentMask,
+                 (SegmentMaskTable{1, 2, 4, 8, 16, 32, 64, 128}));
+        QVERIFY(form->CheckBox9->isChecked());
+        QCOMPARE(form->Label1->text(), QStringLiteral("255. ,   0xFF"));
+        QCOMPARE(litOnScreen(), litSegments({}));
+        QVERIFY(form->Sett->isHidden());
+        QCOMPARE(form->Sett->itemIndex(), -1);
     }
 
     void leftPressLightsSegmentRedInsideBlackBorder() {
         openForm();
         press(0, Qt::LeftButton);
-        QCOMPARE(Model.PortByte, 16);
+        QCOMPARE(form->logic().model().PortByte, 16);
         QCOMPARE(form->Label1->text(), QStringLiteral("16. ,   0x10"));
         const QImage image = form->widget()->grab().toImage();
         const QRect r = form->SA->geometry();
@@ -266,9 +283,9 @@ private slots:
         // The second press of a double click reaches the shape as a double-click event.
         press(1, Qt::LeftButton);
         QTest::mouseDClick(form->SB, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(Model.PortByte, 0);
+        QCOMPARE(form->logic().model().PortByte, 0);
         press(1, Qt::LeftButton); // the third press of a triple click
-        QCOMPARE(Model.PortByte, 64);
+        QCOMPARE(form->logic().model().PortByte, 64);
         QCOMPARE(litOnScreen(), litSegments({1}));
     }
 
@@ -278,7 +295,7 @@ private slots:
         form->CheckBox9->setChecked(true);
         QCOMPARE(form->Label1->text(), QStringLiteral("191. ,   0xBF"));
         QCOMPARE(litOnScreen(), litSegments({1}));
-        QCOMPARE(Model.PortByte, 64);
+        QCOMPARE(form->logic().model().PortByte, 64);
     }
 
     void rightPressPreselectsTheSegmentsBit_data() {
@@ -299,15 +316,16 @@ private slots:
         press(segment, Qt::RightButton);
         QVERIFY(form->Sett->isVisible());
         QCOMPARE(form->Sett->itemIndex(), item);
-        QCOMPARE(Model.SelectedSegment, segment);
-        QCOMPARE(Model.SegmentMask, DefaultSegmentMask);
-        QCOMPARE(Model.PortByte, 0);
-        QCOMPARE(clicks.count(), 1); // presetting the item counts as choosing it
+        QCOMPARE(form->logic().model().SelectedSegment, segment);
+        QCOMPARE(form->logic().model().SegmentMask, DefaultSegmentMask);
+        QCOMPARE(form->logic().model().PortByte, 0);
+        // The window's own preset of the item is no user's choice: the group raises nothing.
+        QCOMPARE(clicks.count(), 0);
         // A right double click leaves it as it is.
         QTest::mouseDClick(form->segmentShape(segment), Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(form->Sett->isVisible());
         QCOMPARE(form->Sett->itemIndex(), item);
-        QCOMPARE(Model.PortByte, 0);
+        QCOMPARE(form->logic().model().PortByte, 0);
     }
 
     void groupMovesToAnotherSegmentWithoutTouchingMasks() {
@@ -316,10 +334,10 @@ private slots:
         press(1, Qt::RightButton);
         QVERIFY(!form->Sett->isHidden());
         QCOMPARE(form->Sett->itemIndex(), 6);
-        QCOMPARE(Model.SegmentMask, DefaultSegmentMask);
+        QCOMPARE(form->logic().model().SegmentMask, DefaultSegmentMask);
         form->Sett->setItemIndex(2);
-        QCOMPARE(Model.SegmentMask[1], 4);
-        QCOMPARE(Model.SegmentMask[0], 16);
+        QCOMPARE(form->logic().model().SegmentMask[1], 4);
+        QCOMPARE(form->logic().model().SegmentMask[0], 16);
         QVERIFY(form->Sett->isHidden());
     }
 
@@ -328,16 +346,16 @@ private slots:
         press(0, Qt::LeftButton);
         press(0, Qt::RightButton);
         form->Sett->setItemIndex(0);
-        QCOMPARE(Model.SegmentMask[0], 1);
+        QCOMPARE(form->logic().model().SegmentMask[0], 1);
         QVERIFY(form->Sett->isHidden());
         // No redraw yet: a still shows lit and the readout keeps 16.
         QCOMPARE(litOnScreen(), litSegments({0}));
         QCOMPARE(form->Label1->text(), QStringLiteral("16. ,   0x10"));
         press(2, Qt::LeftButton);
-        QCOMPARE(Model.PortByte, 17);
+        QCOMPARE(form->logic().model().PortByte, 17);
         QCOMPARE(litOnScreen(), litSegments({0, 2}));
         press(0, Qt::LeftButton);
-        QCOMPARE(Model.PortByte, 16);
+        QCOMPARE(form->logic().model().PortByte, 16);
         QCOMPARE(litOnScreen(), litSegments({}));
         QCOMPARE(form->Label1->text(), QStringLiteral("16. ,   0x10"));
     }
@@ -350,7 +368,7 @@ private slots:
         QCOMPARE(form->Label1->text(), QStringLiteral("255. ,   0xFF"));
         press(3, Qt::LeftButton);
         QVERIFY(form->Sett->isHidden());
-        QCOMPARE(Model.PortByte, 8);
+        QCOMPARE(form->logic().model().PortByte, 8);
     }
 
     void rightPressOnUnusualMaskPreselectsNothing_data() {
@@ -367,9 +385,9 @@ private slots:
         press(0, Qt::RightButton);
         QVERIFY(!form->Sett->isHidden());
         QCOMPARE(form->Sett->itemIndex(), -1);
-        QCOMPARE(Model.SegmentMask[0], mask);
+        QCOMPARE(form->logic().model().SegmentMask[0], mask);
         form->Sett->setItemIndex(5);
-        QCOMPARE(Model.SegmentMask[0], 32);
+        QCOMPARE(form->logic().model().SegmentMask[0], 32);
     }
 
     void scrollBarsAppearWhenTheClientIsSmallerThanTheControls_data() {
@@ -414,7 +432,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(form->Sett->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // wraps to Q0
-        QCOMPARE(Model.SegmentMask[6], 1);
+        QCOMPARE(form->logic().model().SegmentMask[6], 1);
         QVERIFY(form->Sett->isHidden());
         QCOMPARE(QApplication::focusWidget(), form.get()); // the window itself, no control
         QTest::keyClick(form.get(), Qt::Key_Tab);
@@ -424,10 +442,52 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Sett->item(0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // wraps to Q7
-        QCOMPARE(Model.SegmentMask[6], 128);
+        QCOMPARE(form->logic().model().SegmentMask[6], 128);
         QCOMPARE(QApplication::focusWidget(), form.get());
         QTest::keyClick(form.get(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), form->CheckBox9);
+    }
+
+    // A right press that moves the group's check makes the choice inside it, and the choice hides
+    // the group before the press shows it again: an item that had the focus loses it to the window.
+    // A press that leaves the check where it was, or takes it off, chooses nothing.
+    void rightPressThatChoosesTakesTheFocusFromTheGroup_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("another segment's bit") << QByteArray() << 1 << 6 << "window";
+        QTest::newRow("the same bit again") << QByteArray() << 0 << 4 << "Q4";
+        QTest::newRow("a bit shared with another segment")
+            << QByteArray("16 16 1 8 2 32 128 4\r\nFALSE\r\n") << 1 << 4 << "Q4";
+        QTest::newRow("a segment without a bit")
+            << QByteArray("16 0 1 8 2 32 128 4\r\nFALSE\r\n") << 1 << -1 << "Q4";
+    }
+    void rightPressThatChoosesTakesTheFocusFromTheGroup() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, segment);
+        QFETCH(int, item);
+        QFETCH(QString, focus);
+        if (!file.isEmpty())
+            writeSav(file);
+        openForm();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        press(0, Qt::RightButton); // a on Q4
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Sett->item(4));
+
+        press(segment, Qt::RightButton);
+        QVERIFY(form->Sett->isVisible());
+        QCOMPARE(form->Sett->itemIndex(), item);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const auto* focusedItem = qobject_cast<QRadioButton*>(focused);
+        QCOMPARE(focused == form.get() ? QStringLiteral("window")
+                 : focusedItem         ? focusedItem->text()
+                                       : QString::fromLatin1(focused->metaObject()->className()),
+                 focus);
     }
 
     void closingSavesTheWiringAndInvert() {
@@ -455,7 +515,7 @@ private slots:
         const std::string later = dir->filePath(QStringLiteral("later.sav")).toStdString();
         int asked = 0;
         form = std::make_unique<TForm1>([&] { return asked++ == 0 ? atStart : later; });
-        QCOMPARE(Model.SegmentMask[7], 128);
+        QCOMPARE(form->logic().model().SegmentMask[7], 128);
         form->CheckBox9->setChecked(true);
         form->close();
         QCOMPARE(asked, 1);

@@ -33,16 +33,15 @@ inline std::map<QString, QWidget*> designControls(const TForm1& form) {
     return controls;
 }
 
-// What the window's tests set up alike: a fresh model, a folder of its own for the settings file,
-// the window built over that file, and presses on its segments. A test class derives from it,
-// calls initForm() in init() and resetForm() in cleanup().
+// What the window's tests set up alike: a folder of its own for the settings file, the window
+// built over that file, and presses on its segments. A test class derives from it, calls
+// initForm() in init() and resetForm() in cleanup().
 class FormFixture {
 protected:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TForm1> form;
 
     void initForm() {
-        Model = SegmentModel{};
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
     }
