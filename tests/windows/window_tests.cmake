@@ -9,3 +9,11 @@ gtest_discover_tests(win32_tests DISCOVERY_TIMEOUT ${testDiscoveryTimeout})
 add_executable(window_probe window_probe.cpp)
 target_link_libraries(window_probe PRIVATE oleacc ole32 oleaut32 uuid)
 target_link_options(window_probe PRIVATE -municode)
+
+# The real program driven as a person drives it: presses checked by the segments' pixels, the
+# Settings group, Invert, the help box, Alt+F4, the task-bar button's Close and the end of the
+# session, and the settings file beside the program.
+add_test(NAME win32_e2e_session
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_e2e.sh $<TARGET_FILE:segmentor>
+        $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(win32_e2e_session PROPERTIES TIMEOUT 300 LABELS e2e)
