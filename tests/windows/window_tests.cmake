@@ -17,3 +17,10 @@ add_test(NAME win32_e2e_session
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_e2e.sh $<TARGET_FILE:segmentor>
         $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(win32_e2e_session PROPERTIES TIMEOUT 300 LABELS e2e)
+
+# Starting maximised and minimised, the minimise and task-bar buttons, scroll bars, the tooltip,
+# and the layout at 144 pixels per inch.
+add_test(NAME win32_e2e_window_details
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_details_e2e.sh $<TARGET_FILE:segmentor>
+        $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(win32_e2e_window_details PROPERTIES TIMEOUT 300 LABELS e2e)

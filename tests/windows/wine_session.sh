@@ -52,15 +52,19 @@ wine_window_shown_or_ended() {
     [[ -n $APP_WINDOW ]] || ! app_running
 }
 
-# Starts a program from the current folder under Wine with the given command line (the program
-# itself, or "start /wait /max PROGRAM" and the like), and waits until its main window is mapped.
-# APP_PID is the process that ends with the program and carries its exit status.
-wine_app_start() {
-    (exec env WINEPREFIX="$WINE_TEST_PREFIX" WINEDEBUG=-all \
-        WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="$DISPLAY" wine "$@") \
-        >>"$SESSION_DIR/app.log" 2>&1 &
+# Starts a program from the current folder under Wine with the given command line: the program
+# itself, or the probe's "start SHOW PROGRAM". APP_PID is the process that ends with the program
+# and carries its exit status.
+wine_app_launch() {
+    env WINEPREFIX="$WINE_TEST_PREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+        DISPLAY="$DISPLAY" wine "$@" >>"$SESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
     APP_STATUS=""
+}
+
+# wine_app_launch, then waits until the main window is mapped.
+wine_app_start() {
+    wine_app_launch "$@"
     poll_until 30 wine_window_shown_or_ended || true
     [[ -n $APP_WINDOW ]]
 }
