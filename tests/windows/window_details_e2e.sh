@@ -63,7 +63,7 @@ main() {
 
     step "started maximised: the window fills the screen, the digit at its place"
     session_start
-    cd "$APP_DIR"
+    cd "$APP_DIR" || fail "no folder $APP_DIR"
     wine_app_start "$PROBE" start "$SW_SHOWMAXIMIZED" Port.Tool.exe ||
         fail "the program did not open its window"
     expect_field TForm1 maximized 1 "when started maximised"

@@ -28,15 +28,6 @@ source "$here/../e2e/e2e_script.sh"
 source "$here/window_steps.sh"
 trap 'wine_stop; cleanup' EXIT
 
-# The help box: the program's message box, its caption and its text.
-help_box_shown() {
-    probe message-box >"$WORK_DIR/box.txt" 2>/dev/null
-}
-
-help_box_gone() {
-    ! help_box_shown
-}
-
 
 main() {
     mkdir -p "$APP_DIR" "$EVIDENCE_DIR"

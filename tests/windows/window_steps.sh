@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2153 # TITLE, APP_DIR and SAV come from the sourcing script
 # The steps that the Windows end-to-end scripts share: starting the program in an X server of its
 # own, and checking the window, the readout and the settings file. Source it after
 # tests/e2e/e2e_script.sh and wine_session.sh, once APP_DIR, SAV and TITLE are set.
@@ -39,9 +39,9 @@ expect_readout() {
 # Starts the program in APP_DIR as the shell starts it, and checks the window as a person first
 # sees it: its caption, the frame's place and size, the task-bar button's title, a dark digit.
 open_window() {
-    cd "$APP_DIR"
+    cd "$APP_DIR" || fail "no folder $APP_DIR"
     wine_app_start "$@" || fail "the program did not open its window"
-    cd "$WORK_DIR"
+    cd "$WORK_DIR" || fail "no folder $WORK_DIR"
     local title frame
     title=$(window_title "$APP_WINDOW")
     [[ $title == "$TITLE" ]] || fail "the caption is '$title', not '$TITLE'"
@@ -73,4 +73,13 @@ expect_sav() {
 
 mtime() {
     stat -c %Y.%N "$SAV" 2>/dev/null || stat -c %Y "$SAV"
+}
+
+# The help box: the program's message box; its caption and text go to box.txt.
+help_box_shown() {
+    probe message-box >"$WORK_DIR/box.txt" 2>/dev/null
+}
+
+help_box_gone() {
+    ! help_box_shown
 }

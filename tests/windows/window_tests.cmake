@@ -24,3 +24,10 @@ add_test(NAME win32_e2e_window_details
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_details_e2e.sh $<TARGET_FILE:segmentor>
         $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(win32_e2e_window_details PROPERTIES TIMEOUT 300 LABELS e2e)
+
+# The window as a screen reader reads it from another process over MSAA, and the readout's
+# changes as it hears them.
+add_test(NAME win32_e2e_screen_reader
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_e2e.sh $<TARGET_FILE:segmentor>
+        $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(win32_e2e_screen_reader PROPERTIES TIMEOUT 300 LABELS e2e)

@@ -13,6 +13,7 @@ WINE_TEST_PREFIX=""
 wine_prefix_make() {
     local dir=$1 build_prefix
     "$WINE_RUN" cmd /c exit >/dev/null 2>&1 || true
+    # shellcheck disable=SC2016 # the pattern matches the script's own text
     build_prefix=$(sed -n 's/^export WINEPREFIX="\${WINEPREFIX:-\(.*\)}"$/\1/p' "$WINE_RUN")
     [[ -f $build_prefix/system.reg ]] || { echo "no Wine prefix at $build_prefix" >&2; return 1; }
     cp -al "$build_prefix" "$dir"
