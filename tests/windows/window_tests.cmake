@@ -31,3 +31,12 @@ add_test(NAME win32_e2e_screen_reader
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_e2e.sh $<TARGET_FILE:segmentor>
         $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(win32_e2e_screen_reader PROPERTIES TIMEOUT 300 LABELS e2e)
+
+# The window in the test's own process, which opens windows and so runs in an X server: what it
+# makes of the mouse's and the keyboard's messages, and errors that escape its handlers.
+add_executable(win32_window_tests form1_test.cpp)
+target_link_libraries(win32_window_tests PRIVATE segwin GTest::gtest_main)
+add_test(NAME win32_window_tests
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display_test.sh $<TARGET_FILE:win32_window_tests>
+        ${PROJECT_BINARY_DIR}/wine-run)
+set_tests_properties(win32_window_tests PROPERTIES TIMEOUT 180)
