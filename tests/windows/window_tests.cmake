@@ -40,3 +40,12 @@ add_test(NAME win32_window_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display_test.sh $<TARGET_FILE:win32_window_tests>
         ${PROJECT_BINARY_DIR}/wine-run)
 set_tests_properties(win32_window_tests PROPERTIES TIMEOUT 180)
+
+# The icon, the version and the manifest of both programs, and the window's picture, as Windows
+# reads them.
+add_executable(win32_resources_tests resources_test.cpp)
+target_compile_definitions(win32_resources_tests PRIVATE SEGMENTOR_VERSION="${PROJECT_VERSION}")
+target_link_libraries(win32_resources_tests PRIVATE GTest::gtest_main version)
+add_dependencies(win32_resources_tests segmentor segcode)
+gtest_discover_tests(win32_resources_tests DISCOVERY_TIMEOUT ${testDiscoveryTimeout}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
