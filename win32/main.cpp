@@ -1,5 +1,5 @@
-#include "application.h"
-#include "form1.h"
+#include "application_win32.h"
+#include "form1_win32.h"
 
 #include <windows.h>
 

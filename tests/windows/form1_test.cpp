@@ -1,5 +1,5 @@
 #include "error_box.h"
-#include "form1.h"
+#include "form1_win32.h"
 
 #include <gtest/gtest.h>
 

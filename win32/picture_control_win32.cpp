@@ -1,4 +1,4 @@
-#include "picture_control.h"
+#include "picture_control_win32.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "application_win32.h"
 
 #include "application_text.h"
 #include "error_box.h"

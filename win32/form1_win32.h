@@ -5,14 +5,14 @@
 #pragma once
 
 #include "accessible_object.h"
-#include "check_box.h"
+#include "check_box_win32.h"
 #include "form_logic.h"
 #include "graphic_control.h"
 #include "handles.h"
-#include "picture_control.h"
-#include "radio_group.h"
-#include "readout_label.h"
-#include "shape_control.h"
+#include "picture_control_win32.h"
+#include "radio_group_win32.h"
+#include "readout_label_win32.h"
+#include "shape_control_win32.h"
 #include "window_procedure.h"
 
 #include <functional>

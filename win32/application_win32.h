@@ -4,7 +4,7 @@
 // window closes, and ends at once, saving nothing, when the system's session ends.
 #pragma once
 
-#include "form1.h"
+#include "form1_win32.h"
 #include "window_procedure.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "shape_control.h"
+#include "shape_control_win32.h"
 
 #include "handles.h"
 

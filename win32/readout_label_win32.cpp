@@ -1,4 +1,4 @@
-#include "readout_label.h"
+#include "readout_label_win32.h"
 
 bool ReadoutLabel::setText(const std::wstring& text) {
     if (text == content)

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "form1_win32.h"
 
 #include "form_design.h"
 #include "wide_text.h"

@@ -1,4 +1,4 @@
-#include "check_box.h"
+#include "check_box_win32.h"
 
 #include <commctrl.h>
 

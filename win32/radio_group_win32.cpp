@@ -1,4 +1,4 @@
-#include "radio_group.h"
+#include "radio_group_win32.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
