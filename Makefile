@@ -104,8 +104,9 @@ web: deps
 
 # The Windows edition, cross-built with mingw-w64: the window program and segcode for 64-bit
 # Windows, each one file. The last two lines printed are their paths.
+# Its tests compare segcode.exe with the Linux segcode of $(BUILD), which `test` builds first.
 WIN_OPTIONS =
-test: WIN_OPTIONS = -DBUILD_TESTING=ON
+test: WIN_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_LINUX_BUILD=$(abspath $(BUILD))
 windows: deps
 	cmake -S . -B $(WIN_BUILD) --toolchain tools/windows/mingw-w64.cmake \
 	    -DCMAKE_BUILD_TYPE=MinSizeRel $(WIN_OPTIONS)

@@ -7,6 +7,7 @@
 #include "wide_text.h"
 #include "win32_files.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -17,6 +18,11 @@ constexpr ULONGLONG FileTimeUnitsPerSecond = 10'000'000;
 // never replaced, and the others belong to the system.
 constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+struct SearchCloser {
+    void operator()(HANDLE search) const { ::FindClose(search); }
+};
+using OwnedSearch = std::unique_ptr<void, SearchCloser>;
 
 ULONGLONG fileTimeValue(const FILETIME& time) {
     return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
@@ -47,10 +53,11 @@ void removeLeftovers(const std::filesystem::path& target) {
     const std::string stem = temporaryStem(fileNameOf(target));
     WIN32_FIND_DATAW found;
     const std::wstring pattern = longPath(target.parent_path() / (wideText(stem) + L"*"));
-    HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
-                                       FindExSearchNameMatch, nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE)
+    const HANDLE first = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                            FindExSearchNameMatch, nullptr, 0);
+    if (first == INVALID_HANDLE_VALUE)
         return;
+    const OwnedSearch search(first);
     FILETIME now;
     ::GetSystemTimeAsFileTime(&now);
     const ULONGLONG oldest = fileTimeValue(now) - LeftoverAgeSeconds * FileTimeUnitsPerSecond;
@@ -69,19 +76,16 @@ void removeLeftovers(const std::filesystem::path& target) {
         FILE_DISPOSITION_INFO disposition{TRUE};
         ::SetFileInformationByHandle(leftover.get(), FileDispositionInfo, &disposition,
                                      sizeof disposition);
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
+    } while (::FindNextFileW(search.get(), &found));
 }
 
-// A new file in the target's folder under a temporary name, which only others' reads may share.
+// A new file in the target's folder under a temporary name.
 OwnedHandle createTemporary(const std::filesystem::path& target, std::filesystem::path& name,
                             DWORD flags = FILE_ATTRIBUTE_NORMAL) {
     const std::string stem = temporaryStem(fileNameOf(target));
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         name = target.parent_path() / wideText(temporaryName(stem));
-        OwnedHandle file =
-            ownedHandle(::CreateFileW(longPath(name).c_str(), GENERIC_WRITE | DELETE,
-                                      FILE_SHARE_READ, nullptr, CREATE_NEW, flags, nullptr));
+        OwnedHandle file = openSettingsFile(name, GENERIC_WRITE | DELETE, CREATE_NEW, flags);
         const DWORD error = ::GetLastError();
         if (file || (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS))
             return file;
@@ -175,9 +179,7 @@ std::error_code writeOverOldContent(HANDLE file, const LinkedFile& target,
 }
 
 std::error_code rewriteInPlace(const LinkedFile& target, std::string_view content) {
-    const OwnedHandle file =
-        ownedHandle(::CreateFileW(longPath(target.path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const OwnedHandle file = openSettingsFile(target.path, GENERIC_WRITE, OPEN_EXISTING);
     if (!file)
         return lastSystemError();
     return writeOverOldContent(file.get(), target, content);
@@ -213,7 +215,11 @@ bool folderTakesNewFiles(const std::filesystem::path& path) {
 }
 
 std::error_code makeFoldersFor(const std::string& path) {
-    return makeFolders(fullPath(nativePath(path)).parent_path());
+    const std::filesystem::path full = fullPath(nativePath(path));
+    // A device's name, \\.\NUL for one, lies in no folder.
+    if (full.native().starts_with(L"\\\\.\\"))
+        return {};
+    return makeFolders(full.parent_path());
 }
 
 std::error_code replaceFileContent(const std::string& path, std::string_view content) {

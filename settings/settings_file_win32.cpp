@@ -14,11 +14,9 @@
 namespace {
 
 // Opens the regular file that followOwnLinks found, refusing anything put in its place since.
-// While it is open, others may read it but not write it.
 OwnedHandle openFollowed(const LinkedFile& file, std::error_code& error) {
-    OwnedHandle handle = ownedHandle(::CreateFileW(
-        longPath(file.path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    OwnedHandle handle =
+        openSettingsFile(file.path, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN);
     if (!handle) {
         error = lastSystemError();
         return nullptr;
@@ -62,6 +60,7 @@ SettingsLoad readSettings(int fd, SegmentMaskTable& masks, bool& invert) {
         [fd](unsigned char* buffer, std::size_t size, std::error_code& error) -> std::size_t {
             const int count =
                 ::_read(fd, buffer, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
+            // The C runtime's descriptors report errno values, which are the portable ones.
             if (count < 0) {
                 error = std::error_code(errno, std::generic_category());
                 return 0;
