@@ -292,7 +292,8 @@ TEST_F(Form1Test, ClosingSavesTheWiringAndInvertAndEndsTheProgram) {
     form->Sett.setItemIndex(5);
     SendMessageW(form->handle(), WM_COMMAND, MAKEWPARAM(110, BN_CLICKED),
                  reinterpret_cast<LPARAM>(form->Sett.handle()));
-    SendMessageW(form->handle(), WM_CLOSE, 0, 0);
+    // The Close item of the window menu, which Alt+F4 and the close box also send.
+    SendMessageW(form->handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].masks, (SegmentMaskTable{16, 16, 32, 8, 2, 32, 128, 4}));
     EXPECT_TRUE(saved[0].invert);
