@@ -3,7 +3,8 @@
 // or the new, never a part; each such replacement also removes what earlier crashed ones left
 // behind. Where the folder lets no file be created or renamed but the file itself may be written,
 // the new content is written over the old in place and only then is the file cut to its length.
-// What the content is and where the file lies are left to the caller.
+// While a file is open for this, others may only read it. What the content is and where the file
+// lies are left to the caller.
 #pragma once
 
 #include <filesystem>
@@ -18,13 +19,20 @@ std::filesystem::path folderOf(const std::filesystem::path& path);
 // the leftover of a crash, so that a replacement still in progress elsewhere is never touched.
 inline constexpr int LeftoverAgeSeconds = 60;
 
-// Makes the file at path hold content, and returns why it does not, or nothing when it does so
-// on disk. Symbolic links are followed only where they belong to the user (own_links.h); the
+// Makes the folder the file at path lies in, and the missing ones above it, each for the user
+// alone, as a configuration folder is made. Returns why the folder is not there.
+std::error_code makeFoldersFor(const std::string& path);
+
+// Makes the file at path (UTF-8) hold content, and returns why it does not, or nothing when it does
+// so on disk. Symbolic links are followed only where they belong to the user (own_links.h); the
 // link keeps pointing where it did and the file it leads to gets the content, and a file the
 // link leads to that does not exist yet is created. A replaced file keeps its permission bits,
 // and its owner and group where the system allows that. A file without any write permission bit
 // (so even for root), one the caller may not write, and anything but a regular file are left as
 // they are.
+//
+// On Windows a replaced file keeps its attributes, and one with the read-only attribute is left as
+// it is; the rename is MoveFileExW's, written through to the disk.
 //
 // A file rewritten in place keeps its identity, owner and mode. It must have no other name, so
 // that the write cannot reach another file through a hard link. Should the program end part-way,

@@ -2,20 +2,12 @@
 
 #include "file_replacement.h"
 #include "number_grammar.h"
-#include "own_links.h"
-#include "settings_fault.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string_view>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -127,75 +119,7 @@ std::uint8_t readField(ByteSource& source, Segment segment, std::vector<Settings
     return lenientByte(text);
 }
 
-// Makes a missing folder and the missing ones above it, each for the user alone.
-std::error_code makeFolders(const std::filesystem::path& folder) {
-    if (folder.empty())
-        return {};
-    struct stat status;
-    if (::stat(folder.c_str(), &status) == 0)
-        return S_ISDIR(status.st_mode) ? std::error_code()
-                                       : std::error_code(ENOTDIR, std::generic_category());
-    if (errno != ENOENT)
-        return {errno, std::generic_category()};
-    if (const std::error_code error = makeFolders(folder.parent_path()))
-        return error;
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return {errno, std::generic_category()};
-    return {};
-}
-
-// Opens the regular file that followOwnLinks found, refusing anything put in its place since.
-int openFollowed(const LinkedFile& file, std::error_code& error) {
-    // A FIFO or device must not block the open; only a regular file is read.
-    const int fd =
-        ::open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        error = {errno, std::generic_category()};
-        return -1;
-    }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_dev != file.existing->st_dev || status.st_ino != file.existing->st_ino) {
-        ::close(fd);
-        error = SettingsFault::NotRegularFile;
-        return -1;
-    }
-    return fd;
-}
-
 } // namespace
-
-SettingsLoad LoadSettings(const std::string& path, SegmentMaskTable& masks, bool& invert) {
-    const LinkedFile file = followOwnLinks(path);
-    SettingsLoad load;
-    if (file.error || !file.existing) {
-        load.error =
-            file.error ? file.error : std::make_error_code(std::errc::no_such_file_or_directory);
-        return load;
-    }
-    const int fd = openFollowed(file, load.error);
-    if (fd < 0)
-        return load;
-    load = readSettings(fd, masks, invert);
-    ::close(fd);
-    return load;
-}
-
-SettingsLoad readSettings(int fd, SegmentMaskTable& masks, bool& invert) {
-    return readSettings(
-        [fd](unsigned char* buffer, std::size_t size, std::error_code& error) -> std::size_t {
-            ssize_t count;
-            do {
-                count = ::read(fd, buffer, size);
-            } while (count < 0 && errno == EINTR);
-            if (count < 0) {
-                error = std::error_code(errno, std::generic_category());
-                return 0;
-            }
-            return static_cast<std::size_t>(count);
-        },
-        masks, invert);
-}
 
 SettingsLoad readSettings(std::string_view bytes, SegmentMaskTable& masks, bool& invert) {
     return readSettings(
@@ -237,8 +161,8 @@ std::string settingsText(const SegmentMaskTable& masks, bool invert) {
 
 std::error_code SaveSettings(const std::string& path, const SegmentMaskTable& masks, bool invert) {
     if (path.empty())
-        return std::error_code(ENOENT, std::generic_category());
-    if (const std::error_code error = makeFolders(std::filesystem::path(path).parent_path()))
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (const std::error_code error = makeFoldersFor(path))
         return error;
     return replaceFileContent(path, settingsText(masks, invert));
 }

@@ -1,42 +1,61 @@
 #include "settings_path.h"
 
-#include "file_replacement.h"
-#include "own_links.h"
-#include "settings_fault.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
 
 namespace {
 
-constexpr std::string_view ConfigFolderName = "segmentor";
+constexpr std::string_view PosixConfigFolderName = "segmentor";
+constexpr std::string_view WindowsConfigFolderName = "Segmentor";
 constexpr std::string_view WindowProgramName = "segmentor";
-// What Linux appends to the link's text once the file it names is gone.
-constexpr std::string_view ReplacedMark = " (deleted)";
 
-bool isAbsolute(const char* path) {
-    return path && path[0] == '/';
+// The characters that end a path's folder part: Windows takes the forward slash as well as the
+// backslash, and the drive colon.
+std::string_view folderEnds(PathStyle style) {
+    return style == PathStyle::Windows ? "\\/:" : "/";
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-    struct stat first;
-    struct stat second;
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+char separator(PathStyle style) {
+    return style == PathStyle::Windows ? '\\' : '/';
 }
 
-// HOME as the user set it, else the home folder the user database gives.
-const char* userHome() {
-    const char* home = std::getenv("HOME");
-    if (isAbsolute(home))
-        return home;
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry ? entry->pw_dir : nullptr;
+bool isAbsolute(std::string_view path, PathStyle style) {
+    if (style == PathStyle::Posix)
+        return path.starts_with('/');
+    // A drive's root, "C:\", or a network share, "\\server\share".
+    const bool driveRoot =
+        path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+    return driveRoot || path.starts_with("\\\\");
+}
+
+bool isAbsolute(const char* path, PathStyle style) {
+    return path && isAbsolute(std::string_view(path), style);
+}
+
+// folder and name with one separator between them, none added after one already there.
+std::string joined(std::string_view folder, std::string_view name, PathStyle style) {
+    std::string path(folder);
+    if (!path.empty() && folderEnds(style).find(path.back()) == std::string_view::npos)
+        path += separator(style);
+    return path += name;
+}
+
+std::string_view fileNameOf(std::string_view path, PathStyle style) {
+    const std::size_t end = path.find_last_of(folderEnds(style));
+    return end == std::string_view::npos ? path : path.substr(end + 1);
+}
+
+// The folder the file will be kept in when it cannot lie beside the executable; empty when the
+// facts do not tell it.
+std::string configFolder(const SettingsLocationFacts& facts, PathStyle style) {
+    if (style == PathStyle::Windows)
+        return isAbsolute(facts.appData, style)
+                   ? joined(facts.appData, WindowsConfigFolderName, style)
+                   : std::string();
+    if (isAbsolute(facts.xdgConfigHome, style))
+        return joined(facts.xdgConfigHome, PosixConfigFolderName, style);
+    if (isAbsolute(facts.home, style))
+        return joined(joined(facts.home, ".config", style), PosixConfigFolderName, style);
+    return std::string();
 }
 
 } // namespace
@@ -50,51 +69,17 @@ std::string settingsPathFor(std::string_view executablePath, PathStyle style) {
 }
 
 std::string locateSettings(std::string_view executablePath, SettingsPlace place,
-                           const SettingsLocationFacts& facts) {
+                           const SettingsLocationFacts& facts, PathStyle style) {
     if (executablePath.empty())
         return std::string();
-    const std::string beside = settingsPathFor(executablePath);
+    const std::string beside = settingsPathFor(executablePath, style);
     if (place == SettingsPlace::BesideExecutable && !facts.besideForeignLink &&
         (facts.besideFileExists || facts.folderWritable))
         return beside;
-    std::filesystem::path configHome;
-    if (facts.xdgConfigHome && isAbsolute(facts.xdgConfigHome))
-        configHome = facts.xdgConfigHome;
-    else if (isAbsolute(facts.home))
-        configHome = std::filesystem::path(facts.home) / ".config";
-    else
+    const std::string folder = configFolder(facts, style);
+    if (folder.empty())
         return std::string();
-    return (configHome / ConfigFolderName / std::filesystem::path(beside).filename()).string();
-}
-
-std::string executablePathBehind(const std::string& link) {
-    std::error_code error;
-    std::string path = std::filesystem::read_symlink(link, error).string();
-    if (error)
-        return std::string();
-    // A file whose own name ends in the mark is still the file the link leads to.
-    if (path.ends_with(ReplacedMark) && !sameFile(path, link))
-        path.resize(path.size() - ReplacedMark.size());
-    return path;
-}
-
-std::string ownExecutablePath() {
-    return executablePathBehind("/proc/self/exe");
-}
-
-std::string settingsPathForProgram(std::string_view executablePath, SettingsPlace place) {
-    if (executablePath.empty())
-        return std::string();
-    const std::string beside = settingsPathFor(executablePath);
-    struct stat status;
-    SettingsLocationFacts facts;
-    facts.besideFileExists = ::lstat(beside.c_str(), &status) == 0;
-    facts.besideForeignLink = facts.besideFileExists && S_ISLNK(status.st_mode) &&
-                              followOwnLinks(beside).error == SettingsFault::ForeignLink;
-    facts.folderWritable = ::access(folderOf(beside).c_str(), W_OK | X_OK) == 0;
-    facts.xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
-    facts.home = userHome();
-    return locateSettings(executablePath, place, facts);
+    return joined(folder, fileNameOf(beside, style), style);
 }
 
 std::string SettingsFilePath() {
@@ -104,6 +89,8 @@ std::string SettingsFilePath() {
 std::string windowSettingsPathBeside(std::string_view executablePath, SettingsPlace place) {
     if (executablePath.empty())
         return std::string();
-    const std::filesystem::path executable(executablePath);
-    return settingsPathForProgram((folderOf(executable) / WindowProgramName).string(), place);
+    const std::size_t end = executablePath.find_last_of(folderEnds(NativePathStyle));
+    const std::string folder =
+        end == std::string_view::npos ? "." : std::string(executablePath.substr(0, end + 1));
+    return settingsPathForProgram(joined(folder, WindowProgramName, NativePathStyle), place);
 }

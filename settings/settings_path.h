@@ -1,7 +1,8 @@
 // Where the settings file lies. Its name is the executable's with the extension ".sav"; it lies
 // beside the executable wherever that can work, and otherwise, or always when the program is
-// built to keep it there, in the user's configuration folder. Every program that reads the file
-// finds it through settingsPathForProgram. Reading and writing it are left to settings_file.h.
+// built to keep it there, in the user's configuration folder (on Windows, the roaming application
+// data folder). Every program that reads the file finds it through settingsPathForProgram. Paths
+// are UTF-8 text on every system. Reading and writing the file are left to settings_file.h.
 #pragma once
 
 #include "path_style.h"
@@ -37,6 +38,9 @@ struct SettingsLocationFacts {
     // What lies beside the executable is a symbolic link of another user's, or leads through one
     // (own_links.h): it is neither read nor written nor replaced.
     bool besideForeignLink = false;
+    // On Windows, the user's roaming application data folder (FOLDERID_RoamingAppData, what
+    // %APPDATA% names); nullptr when unknown.
+    const char* appData = nullptr;
 };
 
 // The executable's path with its last extension replaced by ".sav" (appended when it has none).
@@ -44,19 +48,22 @@ std::string settingsPathFor(std::string_view executablePath, PathStyle style = N
 
 // The location rule with everything it depends on given. Beside the executable when the place
 // allows it, no other user's link is there, and a file is there already or can be created there;
-// otherwise the same file name in
-// $XDG_CONFIG_HOME/segmentor, or in ~/.config/segmentor when that variable is unset, empty or
-// not an absolute path. Empty when the executable's path or, where needed, the home folder is
-// unknown.
+// otherwise the same file name in the configuration folder. With POSIX paths that is
+// $XDG_CONFIG_HOME/segmentor, or ~/.config/segmentor when that variable is unset, empty or not an
+// absolute path; with Windows paths it is %APPDATA%\Segmentor. Empty when the executable's path
+// or, where needed, the configuration folder is unknown.
 std::string locateSettings(std::string_view executablePath, SettingsPlace place,
-                           const SettingsLocationFacts& facts);
+                           const SettingsLocationFacts& facts, PathStyle style = NativePathStyle);
 
+#ifndef _WIN32
 // The full path of the executable behind a link such as /proc/self/exe. When the system marks the
 // file as replaced or deleted, the path it was started from is given instead of the marked name.
 // Empty when the link cannot be read.
 std::string executablePathBehind(const std::string& link);
+#endif
 
-// The full path of the running program's own file; empty when the system cannot tell.
+// The full path of the running program's own file, of any length; empty when the system cannot
+// tell.
 std::string ownExecutablePath();
 
 // The settings path of the program whose executable is at executablePath, by the location rule,

@@ -1,6 +1,7 @@
 #include "own_links.h"
 
 #include "settings_fault.h"
+#include "system_error.h"
 
 #include <cerrno>
 
@@ -11,10 +12,6 @@ namespace {
 // The same bound the kernel puts on a chain of symbolic links.
 constexpr int MaxLinkHops = 40;
 
-std::error_code systemError(int error) {
-    return {error, std::generic_category()};
-}
-
 } // namespace
 
 LinkedFile followOwnLinks(const std::filesystem::path& path) {
@@ -24,7 +21,7 @@ LinkedFile followOwnLinks(const std::filesystem::path& path) {
         if (::lstat(file.path.c_str(), &status) != 0) {
             // A file in the way of a folder on the path means no file there either.
             if (errno != ENOENT && errno != ENOTDIR)
-                file.error = systemError(errno);
+                file.error = lastSystemError();
             return file;
         }
         if (S_ISREG(status.st_mode)) {
@@ -49,4 +46,13 @@ LinkedFile followOwnLinks(const std::filesystem::path& path) {
     }
     file.error = systemError(ELOOP);
     return file;
+}
+
+std::error_code checkOpenedFile(NativeFile file, const LinkedFile& found, FileStatus& now) {
+    if (::fstat(file, &now) != 0)
+        return lastSystemError();
+    if (!S_ISREG(now.st_mode) || now.st_dev != found.existing->st_dev ||
+        now.st_ino != found.existing->st_ino)
+        return SettingsFault::NotRegularFile;
+    return {};
 }
