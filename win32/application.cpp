@@ -1,0 +1,145 @@
+#include "application.h"
+
+#include "application_text.h"
+#include "error_box.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+namespace {
+
+// The full path of the running executable, however long.
+std::wstring executablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+} // namespace
+
+TApplication::TApplication()
+    : titleText(widen(applicationTitle(narrow(executablePath()), PathStyle::Windows))) {
+    // Screen readers in other processes reach the window's objects through COM.
+    comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    setErrorBoxCaption(titleText);
+
+    WNDCLASSEXW windowClass{};
+    windowClass.lpszClassName = L"TApplication";
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON",
+                                                      IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON",
+                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    registerClass(windowClass);
+    // No size, in the middle of the screen: only its task-bar button is ever seen.
+    createWindow(0, L"TApplication", titleText.c_str(),
+                 WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                 GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                 nullptr, nullptr);
+}
+
+TApplication::~TApplication() {
+    if (handle())
+        DestroyWindow(handle());
+    if (comStarted)
+        CoUninitialize();
+}
+
+TForm1::Connections TApplication::formConnections() {
+    TForm1::Connections connections;
+    connections.closed = [this] { terminate(); };
+    connections.sessionEnded = [this] { terminate(); };
+    connections.applicationTitle = titleText;
+    return connections;
+}
+
+void TApplication::run(TForm1& form, int show) {
+    mainForm = &form;
+    if (show == SW_SHOWMINNOACTIVE) {
+        ShowWindow(handle(), SW_SHOWMINNOACTIVE);
+    } else {
+        ShowWindow(handle(), SW_SHOWNOACTIVATE);
+        ShowWindow(form.handle(), show == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    }
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (form.preTranslateMessage(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    mainForm = nullptr;
+}
+
+void TApplication::terminate() {
+    if (mainForm)
+        ShowWindow(mainForm->handle(), SW_HIDE);
+    ShowWindow(handle(), SW_HIDE);
+    PostQuitMessage(0);
+}
+
+LRESULT TApplication::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SYSCOMMAND:
+        return onSysCommand(wParam, lParam);
+    case WM_CLOSE:
+        if (mainForm)
+            SendMessageW(mainForm->handle(), WM_CLOSE, 0, 0);
+        return 0;
+    case WM_SETFOCUS:
+        onSetFocus();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam)
+            terminate();
+        return 0;
+    default:
+        return defaultProcedure(message, wParam, lParam);
+    }
+}
+
+// The task-bar button's menu closes the main window, and restoring the button brings the main
+// window back.
+LRESULT TApplication::onSysCommand(WPARAM command, LPARAM lParam) {
+    switch (command & 0xFFF0) {
+    case SC_CLOSE:
+        if (mainForm)
+            SendMessageW(mainForm->handle(), WM_CLOSE, 0, 0);
+        return 0;
+    case SC_RESTORE: {
+        const LRESULT result = defaultProcedure(WM_SYSCOMMAND, command, lParam);
+        showMainForm();
+        return result;
+    }
+    default:
+        return defaultProcedure(WM_SYSCOMMAND, command, lParam);
+    }
+}
+
+// A click on the task-bar button activates the owner window, which hands the activation on to
+// the main window, or to the box it has open.
+void TApplication::onSetFocus() {
+    if (mainForm && IsWindowVisible(mainForm->handle()))
+        SetActiveWindow(GetLastActivePopup(mainForm->handle()));
+}
+
+void TApplication::showMainForm() {
+    if (!mainForm)
+        return;
+    if (!IsWindowVisible(mainForm->handle()))
+        ShowWindow(mainForm->handle(), SW_SHOWNORMAL);
+    SetActiveWindow(GetLastActivePopup(mainForm->handle()));
+}

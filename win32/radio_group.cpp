@@ -1,0 +1,316 @@
+#include "radio_group.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FirstItemId = 1;
+constexpr int CaptionIndent = 8;
+
+} // namespace
+
+// Screen readers meet the group as a grouping named by its caption, and its items, numbered from
+// 1, as radio buttons named by their captions.
+class RadioGroupAccessible : public AccessibleObject {
+public:
+    RadioGroupAccessible(const RadioGroup& group, IAccessible* parent)
+        : AccessibleObject(group.handle()), group(group), parent(parent) {
+        if (parent)
+            parent->AddRef();
+    }
+    ~RadioGroupAccessible() override {
+        if (parent)
+            parent->Release();
+    }
+
+protected:
+    long childCount() const override { return group.count(); }
+    std::wstring name(long child) const override {
+        return child == CHILDID_SELF ? group.caption() : group.itemCaption(child - 1);
+    }
+    std::wstring description(long child) const override {
+        return child == CHILDID_SELF ? group.description() : std::wstring();
+    }
+    long role(long child) const override {
+        return child == CHILDID_SELF ? ROLE_SYSTEM_GROUPING : ROLE_SYSTEM_RADIOBUTTON;
+    }
+    long state(long child) const override {
+        long state = 0;
+        if (!group.visible())
+            state |= STATE_SYSTEM_INVISIBLE;
+        if (child == CHILDID_SELF)
+            return state;
+        state |= STATE_SYSTEM_FOCUSABLE;
+        if (group.itemIndex() == child - 1)
+            state |= STATE_SYSTEM_CHECKED;
+        if (GetFocus() == group.itemHandle(child - 1))
+            state |= STATE_SYSTEM_FOCUSED;
+        return state;
+    }
+    std::wstring defaultAction(long child) const override {
+        return child == CHILDID_SELF ? std::wstring() : L"Check";
+    }
+    // The click comes from the event loop, as a click of the mouse would.
+    bool doDefaultAction(long child) override {
+        return child != CHILDID_SELF &&
+               PostMessageW(group.itemHandle(child - 1), BM_CLICK, 0, 0) != FALSE;
+    }
+    RECT location(long child) const override {
+        if (child == CHILDID_SELF)
+            return AccessibleObject::location(child);
+        RECT rect{};
+        GetWindowRect(group.itemHandle(child - 1), &rect);
+        MapWindowPoints(HWND_DESKTOP, window(), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+    long childAt(POINT client) const override {
+        for (long child = 1; child <= group.count(); ++child) {
+            const RECT rect = location(child);
+            if (PtInRect(&rect, client))
+                return child;
+        }
+        return CHILDID_SELF;
+    }
+    long focusedChild() const override {
+        const HWND focus = GetFocus();
+        for (long child = 1; child <= group.count(); ++child)
+            if (focus == group.itemHandle(child - 1))
+                return child;
+        return AccessibleObject::focusedChild();
+    }
+    IDispatch* parentObject() const override {
+        IDispatch* object = nullptr;
+        if (parent)
+            parent->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&object));
+        return object;
+    }
+
+private:
+    const RadioGroup& group;
+    IAccessible* parent;
+};
+
+RadioGroup::RadioGroup() = default;
+// The items go with the group's window.
+RadioGroup::~RadioGroup() {
+    if (handle())
+        DestroyWindow(handle());
+}
+
+void RadioGroup::create(HWND parent, int groupId, const std::wstring& caption,
+                        const std::vector<std::wstring>& itemCaptions, IAccessible* parentObject) {
+    WNDCLASSEXW windowClass{};
+    windowClass.lpszClassName = L"TRadioGroup";
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    registerClass(windowClass);
+
+    id = groupId;
+    captionText = caption;
+    createWindow(WS_EX_CONTROLPARENT, L"TRadioGroup", caption.c_str(), WS_CHILD | WS_CLIPSIBLINGS,
+                 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(groupId)));
+    accessibleObject.create(*this, parentObject);
+    for (std::size_t k = 0; k < itemCaptions.size(); ++k) {
+        items.emplace_back(CreateWindowExW(
+            0, WC_BUTTONW, itemCaptions[k].c_str(), WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, 0, 0, 0,
+            0, handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstItemId + k)),
+            GetModuleHandleW(nullptr), nullptr));
+    }
+    updateTabStops();
+}
+
+void RadioGroup::setItemIndex(int index) {
+    index = std::clamp(index, -1, count() - 1);
+    if (index == checkedItem)
+        return;
+    const int previous = checkedItem;
+    checkedItem = index;
+    for (int k = 0; k < count(); ++k)
+        Button_SetCheck(items[k].get(), k == checkedItem ? BST_CHECKED : BST_UNCHECKED);
+    updateTabStops();
+    if (accessibleObject) {
+        if (previous >= 0)
+            accessibleObject->notify(EVENT_OBJECT_STATECHANGE, previous + 1);
+        if (checkedItem >= 0)
+            accessibleObject->notify(EVENT_OBJECT_STATECHANGE, checkedItem + 1);
+    }
+}
+
+bool RadioGroup::visible() const {
+    return IsWindowVisible(handle()) != FALSE;
+}
+
+void RadioGroup::setVisible(bool show) {
+    if (show == ((GetWindowLongW(handle(), GWL_STYLE) & WS_VISIBLE) != 0))
+        return;
+    const HWND focus = GetFocus();
+    if (!show && focus && IsChild(handle(), focus))
+        SetFocus(GetParent(handle()));
+    ShowWindow(handle(), show ? SW_SHOWNA : SW_HIDE);
+}
+
+void RadioGroup::setPlace(const RECT& client) {
+    SetWindowPos(handle(), nullptr, client.left, client.top, client.right - client.left,
+                 client.bottom - client.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    layoutItems();
+}
+
+void RadioGroup::setFont(HFONT newFont) {
+    font = newFont;
+    for (const WindowHandle& item : items)
+        SendMessageW(item.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    layoutItems();
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+bool RadioGroup::handleKey(const MSG& message) {
+    const int k = itemOf(message.hwnd);
+    if (k < 0 || message.message != WM_KEYDOWN)
+        return false;
+    int next;
+    switch (message.wParam) {
+    case VK_RIGHT:
+    case VK_DOWN:
+        next = (k + 1) % count();
+        break;
+    case VK_LEFT:
+    case VK_UP:
+        next = (k + count() - 1) % count();
+        break;
+    default:
+        return false;
+    }
+    SetFocus(items[next].get());
+    userChecks(next);
+    return true;
+}
+
+HWND RadioGroup::tabStop() const {
+    return checkedItem >= 0 ? items[checkedItem].get() : nullptr;
+}
+
+std::wstring RadioGroup::itemCaption(int k) const {
+    if (k < 0 || k >= count())
+        return {};
+    std::wstring text(GetWindowTextLengthW(items[k].get()) + 1, L'\0');
+    text.resize(GetWindowTextW(items[k].get(), text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
+HWND RadioGroup::itemHandle(int k) const {
+    return k >= 0 && k < count() ? items[k].get() : nullptr;
+}
+
+AccessibleObject* RadioGroup::accessible() const {
+    return accessibleObject.get();
+}
+
+LRESULT RadioGroup::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        onPaint();
+        return 0;
+    case WM_COMMAND:
+        onCommand(GET_WM_COMMAND_ID(wParam, lParam), GET_WM_COMMAND_HWND(wParam, lParam),
+                  GET_WM_COMMAND_CMD(wParam, lParam));
+        return 0;
+    case WM_GETOBJECT:
+        return onGetObject(wParam, lParam);
+    case WM_DESTROY:
+        onDestroy();
+        return 0;
+    default:
+        return defaultProcedure(message, wParam, lParam);
+    }
+}
+
+// The frame's top edge runs through the middle of the caption's line, and the caption is set
+// into it 8 pixels from the left.
+void RadioGroup::onPaint() {
+    const PaintDc paint(handle());
+    const HDC dc = paint.get();
+    RECT client;
+    GetClientRect(handle(), &client);
+    const Selection selected(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SIZE captionSize{};
+    GetTextExtentPoint32W(dc, captionText.c_str(), static_cast<int>(captionText.size()),
+                          &captionSize);
+    RECT frame = client;
+    frame.top += metrics.tmHeight / 2 - 1;
+    const RECT caption{CaptionIndent, 0, CaptionIndent + captionSize.cx, metrics.tmHeight};
+    {
+        const SavedDcState saved(dc);
+        ExcludeClipRect(dc, caption.left, caption.top, caption.right, caption.bottom);
+        DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    TextOutW(dc, caption.left, caption.top, captionText.c_str(),
+             static_cast<int>(captionText.size()));
+}
+
+// A click on an item that is not checked checks it; a click on the checked one does nothing.
+// The system's radio button also reports a click when it takes the focus unchecked by other means
+// than the mouse, which the arrow keys have already handled.
+void RadioGroup::onCommand(int, HWND control, UINT code) {
+    const int k = itemOf(control);
+    if (k >= 0 && code == BN_CLICKED)
+        userChecks(k);
+}
+
+LRESULT RadioGroup::onGetObject(WPARAM flags, LPARAM objectId) {
+    if (static_cast<LONG>(objectId) == OBJID_CLIENT && accessibleObject)
+        return accessibleObject->answerGetObject(flags);
+    return defaultProcedure(WM_GETOBJECT, flags, objectId);
+}
+
+void RadioGroup::onDestroy() {
+    accessibleObject.reset();
+}
+
+void RadioGroup::layoutItems() {
+    RECT client{};
+    GetClientRect(handle(), &client);
+    int textHeight = 0;
+    {
+        const WindowDc dc(handle());
+        const Selection selected(dc.get(), font ? font : GetStockObject(DEFAULT_GUI_FONT));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc.get(), &metrics);
+        textHeight = metrics.tmHeight;
+    }
+    for (int k = 0; k < count(); ++k) {
+        const Place place = radioItemPlace(k, count(), 1, client.right, client.bottom, textHeight);
+        SetWindowPos(items[k].get(), nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void RadioGroup::updateTabStops() {
+    for (int k = 0; k < count(); ++k) {
+        const HWND item = items[k].get();
+        const LONG style = GetWindowLongW(item, GWL_STYLE);
+        SetWindowLongW(item, GWL_STYLE,
+                       k == checkedItem ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    }
+}
+
+void RadioGroup::userChecks(int k) {
+    if (k == checkedItem)
+        return;
+    setItemIndex(k);
+    SendMessageW(GetParent(handle()), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(handle()));
+}
+
+int RadioGroup::itemOf(HWND window) const {
+    for (int k = 0; k < count(); ++k)
+        if (items[k].get() == window)
+            return k;
+    return -1;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "accessible_object.h"
+#include "form_layout.h"
+#include "handles.h"
+#include "window_procedure.h"
+
+#include <string>
+#include <vector>
+
+class RadioGroupAccessible;
+
+// A group of radio buttons in one column inside an etched frame with a caption. At most one item
+// is checked (ItemIndex, -1 for none), and only that item is a tab stop. When the user checks an
+// item, by a click or by moving to it with the arrow keys, the group tells its parent
+// (BN_CLICKED with the group's id); a change made by the program tells nobody.
+class RadioGroup : public WindowProcedure<RadioGroup> {
+public:
+    RadioGroup();
+    ~RadioGroup();
+    RadioGroup(const RadioGroup&) = delete;
+    RadioGroup& operator=(const RadioGroup&) = delete;
+
+    // parentObject is what screen readers find above the group. The group starts hidden.
+    void create(HWND parent, int id, const std::wstring& caption,
+                const std::vector<std::wstring>& items, IAccessible* parentObject);
+
+    int itemIndex() const { return checkedItem; }
+    // Any index below -1 stands for -1 and any beyond the last item for the last item.
+    void setItemIndex(int index);
+    int count() const { return static_cast<int>(items.size()); }
+
+    bool visible() const;
+    // Hiding the group while one of its items has the focus leaves the focus with the parent.
+    void setVisible(bool visible);
+
+    // A place relative to the parent's client area as scrolled now; the items are laid out anew.
+    void setPlace(const RECT& client);
+    // The items are laid out anew for the font's text height.
+    void setFont(HFONT font);
+
+    // Handles a key meant for one of the items: the arrow keys move between the items and wrap
+    // around. Returns whether the key was the group's.
+    bool handleKey(const MSG& message);
+    // The checked item's window, the one tab stop of the group; null when no item is checked.
+    HWND tabStop() const;
+
+    const std::wstring& caption() const { return captionText; }
+    std::wstring itemCaption(int k) const;
+    HWND itemHandle(int k) const;
+    const std::wstring& description() const { return descriptionText; }
+    void setDescription(std::wstring description) { descriptionText = std::move(description); }
+
+    AccessibleObject* accessible() const;
+
+private:
+    friend class WindowProcedure<RadioGroup>;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void onPaint();
+    void onCommand(int id, HWND control, UINT code);
+    LRESULT onGetObject(WPARAM flags, LPARAM objectId);
+    void onDestroy();
+
+    void layoutItems();
+    void updateTabStops();
+    // The user has checked item k: it becomes the checked item and the parent hears of it.
+    void userChecks(int k);
+    int itemOf(HWND window) const;
+
+    int id = 0;
+    std::wstring captionText;
+    std::wstring descriptionText;
+    std::vector<WindowHandle> items;
+    int checkedItem = -1;
+    HFONT font = nullptr;
+    AccessibleHolder<RadioGroupAccessible> accessibleObject;
+};

@@ -1,0 +1,33 @@
+#include "readout_label.h"
+
+bool ReadoutLabel::setText(const std::wstring& text) {
+    if (text == content)
+        return false;
+    content = text;
+    invalidate();
+    return true;
+}
+
+void ReadoutLabel::setFont(FontHandle newFont) {
+    font = std::move(newFont);
+    invalidate();
+}
+
+// The line's top lies (height - text height) / 2 rows below the label's top, the remainder
+// dropped; a tab would be expanded and an ampersand would underline the next character.
+void ReadoutLabel::paint(HDC dc, const RECT& bounds) const {
+    FillRect(dc, &bounds, GetSysColorBrush(COLOR_BTNFACE));
+    const SavedDcState saved(dc);
+    IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    if (font)
+        SelectObject(dc, font.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT line = bounds;
+    line.top += (bounds.bottom - bounds.top - metrics.tmHeight) / 2;
+    line.bottom = line.top + metrics.tmHeight;
+    DrawTextW(dc, content.c_str(), static_cast<int>(content.size()), &line,
+              DT_CENTER | DT_TOP | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP);
+}

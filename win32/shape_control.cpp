@@ -1,0 +1,22 @@
+#include "shape_control.h"
+
+#include "handles.h"
+
+void ShapeControl::setBrushColor(COLORREF colour) {
+    if (colour == fill)
+        return;
+    fill = colour;
+    invalidate();
+}
+
+// The outline takes the outermost pixels and the fill the rest, so a dark segment is one solid
+// black rectangle.
+void ShapeControl::paint(HDC dc, const RECT& bounds) const {
+    const BrushHandle outline(CreateSolidBrush(RGB(0, 0, 0)));
+    const BrushHandle inside(CreateSolidBrush(fill));
+    FillRect(dc, &bounds, outline.get());
+    RECT inner = bounds;
+    InflateRect(&inner, -1, -1);
+    if (!IsRectEmpty(&inner))
+        FillRect(dc, &inner, inside.get());
+}
