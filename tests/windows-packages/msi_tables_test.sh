@@ -14,10 +14,15 @@ fail() {
 }
 [[ -f $MSI ]] || fail "no installer at $MSI; make windows-packages builds it"
 
-# A table as msiinfo exports it: the column names, their types, the table's name and keys, then
-# one tab-separated row a line.
+# Every table as msidump writes it: the column names, their types, the table's name and keys,
+# then one tab-separated row a line.
+TABLES=$(mktemp -d)
+trap 'rm -rf "$TABLES"' EXIT
+msidump -d "$TABLES" "$MSI" >/dev/null
+
 export_table() {
-    msiinfo export "$MSI" "$1" 2>/dev/null | tr -d '\r' || fail "the package has no table $1"
+    [[ -f $TABLES/$1.idt ]] || fail "the package has no table $1"
+    tr -d '\r' <"$TABLES/$1.idt"
 }
 
 # The rows of a table, without the three header lines.

@@ -35,7 +35,8 @@ msiextract -C "$WORK/msi" "$MSI" >/dev/null
 wine_prefix_start "$WORK"
 for folder in "$WORK/zip" "$WORK/msi/Segmentor"; do
     for program in segmentor.exe segcode.exe; do
-        resource=$(wine "$FILE_VERSION" "$folder/$program" | tr -d '\r')
+        resource=$(wine "$FILE_VERSION" "$folder/$program" 2>/dev/null | tr -d '\r') ||
+            fail "${folder#"$WORK/"}/$program has no version resource"
         [[ $resource == "$expected_resource" ]] ||
             fail "the version resource of ${folder#"$WORK/"}/$program reads: $resource"
     done
