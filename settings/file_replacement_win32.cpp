@@ -73,15 +73,13 @@ void removeLeftovers(const std::filesystem::path& target) {
     ::FindClose(search);
 }
 
-// A new file in the target's folder under a temporary name, which only others' reads may share.
+// A new file in the target's folder under a temporary name.
 OwnedHandle createTemporary(const std::filesystem::path& target, std::filesystem::path& name,
                             DWORD flags = FILE_ATTRIBUTE_NORMAL) {
     const std::string stem = temporaryStem(fileNameOf(target));
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         name = target.parent_path() / wideText(temporaryName(stem));
-        OwnedHandle file =
-            ownedHandle(::CreateFileW(longPath(name).c_str(), GENERIC_WRITE | DELETE,
-                                      FILE_SHARE_READ, nullptr, CREATE_NEW, flags, nullptr));
+        OwnedHandle file = openSettingsFile(name, GENERIC_WRITE | DELETE, CREATE_NEW, flags);
         const DWORD error = ::GetLastError();
         if (file || (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS))
             return file;
@@ -175,9 +173,7 @@ std::error_code writeOverOldContent(HANDLE file, const LinkedFile& target,
 }
 
 std::error_code rewriteInPlace(const LinkedFile& target, std::string_view content) {
-    const OwnedHandle file =
-        ownedHandle(::CreateFileW(longPath(target.path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const OwnedHandle file = openSettingsFile(target.path, GENERIC_WRITE, OPEN_EXISTING);
     if (!file)
         return lastSystemError();
     return writeOverOldContent(file.get(), target, content);
@@ -213,7 +209,11 @@ bool folderTakesNewFiles(const std::filesystem::path& path) {
 }
 
 std::error_code makeFoldersFor(const std::string& path) {
-    return makeFolders(fullPath(nativePath(path)).parent_path());
+    const std::filesystem::path full = fullPath(nativePath(path));
+    // A device's name, \\.\NUL for one, lies in no folder.
+    if (full.native().starts_with(L"\\\\.\\"))
+        return {};
+    return makeFolders(full.parent_path());
 }
 
 std::error_code replaceFileContent(const std::string& path, std::string_view content) {

@@ -87,12 +87,21 @@ LinkedFile followOwnLinks(const std::filesystem::path& path) {
     LinkedFile file{fullPath(path), std::nullopt, {}};
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         const OwnedHandle handle = openWithoutFollowing(file.path, FILE_READ_ATTRIBUTES);
-        FileStatus status;
-        if (!handle || !statusOf(handle.get(), status)) {
+        if (!handle) {
             const DWORD error = ::GetLastError();
             // A file in the way of a folder on the path means no file there either.
             if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
                 file.error = systemError(static_cast<int>(error));
+            return file;
+        }
+        // A device, a pipe or a console has no status of a file on a disk to give.
+        FileStatus status;
+        if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
+            file.error = SettingsFault::NotRegularFile;
+            return file;
+        }
+        if (!statusOf(handle.get(), status)) {
+            file.error = lastSystemError();
             return file;
         }
         const bool reparsePoint = (status.attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;

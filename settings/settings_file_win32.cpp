@@ -14,11 +14,9 @@
 namespace {
 
 // Opens the regular file that followOwnLinks found, refusing anything put in its place since.
-// While it is open, others may read it but not write it.
 OwnedHandle openFollowed(const LinkedFile& file, std::error_code& error) {
-    OwnedHandle handle = ownedHandle(::CreateFileW(
-        longPath(file.path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    OwnedHandle handle =
+        openSettingsFile(file.path, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN);
     if (!handle) {
         error = lastSystemError();
         return nullptr;

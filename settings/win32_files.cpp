@@ -60,6 +60,12 @@ std::wstring longPath(const std::filesystem::path& path) {
     return std::wstring(LongPrefix) + full;
 }
 
+OwnedHandle openSettingsFile(const std::filesystem::path& path, DWORD access, DWORD disposition,
+                             DWORD flags) {
+    return ownedHandle(::CreateFileW(longPath(path).c_str(), access, FILE_SHARE_READ, nullptr,
+                                     disposition, flags | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
 bool statusOf(HANDLE handle, FileStatus& status) {
     BY_HANDLE_FILE_INFORMATION information;
     if (!::GetFileInformationByHandle(handle, &information))

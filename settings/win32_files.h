@@ -33,6 +33,12 @@ std::filesystem::path fullPath(const std::filesystem::path& path);
 // past the 260 characters of MAX_PATH, whatever the system's long path setting.
 std::wstring longPath(const std::filesystem::path& path);
 
+// Opens or creates the settings file or its temporary as CreateFileW does, never following a link
+// at the name itself. While the handle is open, other programs may read the file but not write,
+// rename or delete it; an open that would let this program write while another one writes fails.
+OwnedHandle openSettingsFile(const std::filesystem::path& path, DWORD access, DWORD disposition,
+                             DWORD flags = FILE_ATTRIBUTE_NORMAL);
+
 // The status of the file open as handle; false when the system cannot tell it, with the error in
 // GetLastError.
 bool statusOf(HANDLE handle, FileStatus& status);

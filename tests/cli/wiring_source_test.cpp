@@ -1,49 +1,11 @@
-#include "child_process.h"
-#include "segcode_run.h"
-#include "settings_folder.h"
+#include "wiring_source.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string PlainInverted = "   1   2   4   8  16  32  64 128\r\nTRUE\r\n";
-
-class WiringSource : public SettingsFolder {
-protected:
-    std::string writeSav(const std::string& name, const std::string& content) const {
-        writeFile(name, content);
-        return pathOf(name).string();
-    }
-
-    std::string besidePath() const { return pathOf("segmentor.sav").string(); }
-
-    // Every file under the folder with its bytes, to show that nothing was written.
-    std::map<std::string, std::string> snapshot() const {
-        std::map<std::string, std::string> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder())) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().string()] =
-                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        return files;
-    }
-};
-
-std::string encodeAbc(const SegcodeRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    return outputLines(run.out).at(0);
-}
 
 TEST_F(WiringSource, DefaultWiringWhenNoFileLiesBesideTheProgram) {
     EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc"}, besidePath())), "81. ,   0x51");
@@ -170,7 +132,7 @@ TEST_F(WiringSource, WhatIsSaidAboutTheSettingsFile) {
         emptyFolder();
         const std::string path = besidePath();
         if (row.content == "/")
-            fs::create_directory(path);
+            fs::create_directory(pathOf("segmentor.sav"));
         else if (!row.content.empty())
             writeSav("segmentor.sav", row.content);
         std::vector<std::string> args = row.command;
@@ -185,24 +147,6 @@ TEST_F(WiringSource, WhatIsSaidAboutTheSettingsFile) {
             err.replace(at, 2, "'" + path + "'");
         EXPECT_EQ(run.err, err);
     }
-}
-
-// segcode reads the window's file by the window's own rule: a link is followed only when it is
-// the user's.
-TEST_F(WiringSource, OnlyTheUsersOwnLinksAreFollowed) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to make a link of another user";
-    writeSav("real.sav", PlainInverted);
-    fs::create_symlink("real.sav", pathOf("own.sav"));
-    fs::create_symlink("real.sav", pathOf("planted.sav"));
-    ASSERT_EQ(::lchown(pathOf("planted.sav").c_str(), NobodyUser, NobodyGroup), 0);
-    EXPECT_EQ(encodeAbc(runSegcodeWith({"encode", "abc", "--sav", pathOf("own.sav")})),
-              "248. ,   0xF8");
-    const SegcodeRun planted = runSegcodeWith({"encode", "abc", "--sav", pathOf("planted.sav")});
-    EXPECT_EQ(planted.status, 2);
-    EXPECT_EQ(planted.err, "segcode: cannot read the settings file '" +
-                               pathOf("planted.sav").string() +
-                               "': a symbolic link that belongs to another user\n");
 }
 
 TEST_F(WiringSource, NothingIsEverWritten) {

@@ -143,7 +143,7 @@ TEST_F(WiringSav, OutputReadBackBySettingsReaderGivesTheSameWiring) {
         const SegcodeRun run = runSegcodeWith(args);
         ASSERT_EQ(run.status, 0) << run.err;
         writeFile("segmentor.sav", run.out);
-        const std::string path = pathOf("segmentor.sav").string();
+        const std::string path = filePath("segmentor.sav");
         SegmentMaskTable masks{};
         bool invert = !row.invert;
         ASSERT_TRUE(LoadSettings(path, masks, invert));

@@ -1,0 +1,48 @@
+// A second program for the Windows settings tests. "read PATH", "write PATH" and "delete PATH"
+// try that access to a file while letting others do anything, and exit with 0 when it is granted,
+// 1 when a sharing rule refuses it and 2 for any other refusal. "where" prints the settings path
+// of this program, wherever it was copied to, and whether that file loads.
+#include "settings_file.h"
+#include "settings_path.h"
+#include "wide_text.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int tryOpen(const wchar_t* path, DWORD access) {
+    const HANDLE file =
+        ::CreateFileW(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file);
+        return 0;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION ? 1 : 2;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"where") {
+        const std::string path = SettingsFilePath();
+        SegmentMaskTable masks{};
+        bool invert = false;
+        const bool loaded = LoadSettings(path, masks, invert).loaded;
+        std::printf("%s\n%s\n", path.c_str(), loaded ? "loaded" : "not loaded");
+        return 0;
+    }
+    if (argc != 3)
+        return 3;
+    if (command == L"read")
+        return tryOpen(argv[2], GENERIC_READ);
+    if (command == L"write")
+        return tryOpen(argv[2], GENERIC_WRITE);
+    if (command == L"delete")
+        return tryOpen(argv[2], DELETE);
+    return 3;
+}

@@ -1,0 +1,210 @@
+// Saving and loading on Windows: the replacement through a new file, the read-only attribute,
+// the leftovers of replacements that were ended part-way, paths to anything but a file, folders
+// made on the way, and paths longer than MAX_PATH or with any characters in them.
+#include "file_replacement.h"
+#include "settings_fault.h"
+#include "settings_file.h"
+#include "settings_folder.h"
+#include "settings_samples.h"
+#include "win32_files.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <system_error>
+
+namespace {
+
+const std::error_code NoError;
+// FILETIME counts in units of 100 ns.
+constexpr ULONGLONG FileTimeUnitsPerSecond = 10'000'000;
+
+// The file's identity and attributes as the system tells them, or nothing when it is not there.
+std::optional<FileStatus> statusAt(const std::filesystem::path& path) {
+    const OwnedHandle file = ownedHandle(::CreateFileW(
+        longPath(path).c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    FileStatus status;
+    if (!file || !statusOf(file.get(), status))
+        return std::nullopt;
+    return status;
+}
+
+using SaveSettingsWindows = SettingsFolder;
+
+// The new content goes to a new file that is renamed over the old one: the file is another one
+// afterwards, keeps the attributes a person gave it, and nothing else is left in the folder.
+TEST_F(SaveSettingsWindows, AReplacementIsANewFileWithTheOldOnesAttributes) {
+    struct Row {
+        const char* name;
+        DWORD attributes;
+    };
+    const Row rows[] = {
+        {"plain file", FILE_ATTRIBUTE_NORMAL},
+        {"hidden file", FILE_ATTRIBUTE_HIDDEN},
+        {"hidden system file", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        emptyFolder();
+        writeFile("seg.sav", HandEdited + std::string(5000, '7'));
+        ASSERT_TRUE(::SetFileAttributesW(pathOf("seg.sav").c_str(), row.attributes));
+        const std::optional<FileStatus> before = statusAt(pathOf("seg.sav"));
+        ASSERT_TRUE(before);
+        EXPECT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, true), NoError);
+        EXPECT_EQ(readFile("seg.sav"), DefaultFileInvertOn);
+        const std::optional<FileStatus> after = statusAt(pathOf("seg.sav"));
+        ASSERT_TRUE(after);
+        EXPECT_NE(after->index, before->index);
+        EXPECT_EQ(after->attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+                  row.attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+        EXPECT_EQ(entries(), std::set<std::string>{"seg.sav"});
+    }
+}
+
+TEST_F(SaveSettingsWindows, AReadOnlyFileIsReadAndNeverWritten) {
+    writeFile("seg.sav", HandEdited);
+    ASSERT_TRUE(::SetFileAttributesW(pathOf("seg.sav").c_str(), FILE_ATTRIBUTE_READONLY));
+    SegmentMaskTable masks{};
+    bool invert = false;
+    ASSERT_TRUE(LoadSettings(filePath("seg.sav"), masks, invert));
+    EXPECT_EQ(masks, (SegmentMaskTable{16, 255, 255, 0, 7, 16, 128, 44}));
+    EXPECT_TRUE(invert);
+    EXPECT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, false),
+              std::errc::permission_denied);
+    EXPECT_EQ(readFile("seg.sav"), HandEdited);
+    EXPECT_EQ(entries(), std::set<std::string>{"seg.sav"});
+    ::SetFileAttributesW(pathOf("seg.sav").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A temporary file of this file's name pattern that is older than a minute can only be what a
+// replacement ended part-way left; anything else may be another program's, or a replacement still
+// in progress, and stays.
+TEST_F(SaveSettingsWindows, EachReplacementRemovesItsOwnCrashedPredecessorsLeftovers) {
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    const ULONGLONG oldTime = ((ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime) -
+                              (LeftoverAgeSeconds + 60) * FileTimeUnitsPerSecond;
+    const FILETIME old{static_cast<DWORD>(oldTime), static_cast<DWORD>(oldTime >> 32)};
+    const auto age = [this, &old](const char* name) {
+        const OwnedHandle file =
+            ownedHandle(::CreateFileW(pathOf(name).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        ASSERT_TRUE(file && ::SetFileTime(file.get(), nullptr, nullptr, &old)) << name;
+    };
+    struct Row {
+        const char* name;
+        bool folder;
+        bool aged;
+        bool removed;
+    };
+    const Row rows[] = {
+        {".seg.sav.tmpa1b2c3d4", false, true, true},
+        {".seg.sav.tmp00000000", false, true, true},
+        {".seg.sav.tmpfreshone", false, false, false},
+        {".seg.sav.tmpABCDEFGH", false, true, false},
+        {".seg.sav.tmpshort", false, true, false},
+        {".seg.sav.tmpa1b2c3d4e", false, true, false},
+        {".other.sav.tmpa1b2c3d4", false, true, false},
+        {"seg.sav.tmpa1b2c3d4", false, true, false},
+        {".seg.sav.tmpfolder00", true, true, false},
+    };
+    writeFile("seg.sav", HandEdited);
+    for (const Row& row : rows) {
+        if (row.folder)
+            std::filesystem::create_directory(pathOf(row.name));
+        else
+            writeFile(row.name, DefaultFileInvertOn);
+        if (row.aged)
+            age(row.name);
+    }
+    std::set<std::string> expected = entries();
+    ASSERT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, true), NoError);
+    for (const Row& row : rows)
+        if (row.removed)
+            expected.erase(row.name);
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(readFile("seg.sav"), DefaultFileInvertOn);
+}
+
+TEST_F(SaveSettingsWindows, PathsToAnythingButARegularFileAreNeitherReadNorWritten) {
+    std::filesystem::create_directory(pathOf("folder.sav"));
+    const std::string paths[] = {filePath("folder.sav"), R"(\\.\NUL)"};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        SegmentMaskTable masks = Untouched;
+        bool invert = true;
+        const SettingsLoad load = LoadSettings(path, masks, invert);
+        EXPECT_FALSE(load);
+        EXPECT_EQ(load.error, SettingsFault::NotRegularFile) << load.error.message();
+        EXPECT_EQ(masks, Untouched);
+        EXPECT_EQ(SaveSettings(path, DefaultSegmentMask, false), SettingsFault::NotRegularFile);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(pathOf("folder.sav")));
+    EXPECT_EQ(entries(), std::set<std::string>{"folder.sav"});
+}
+
+TEST_F(SaveSettingsWindows, AMissingFileLoadsNothingAndSaysNothingIsWrong) {
+    const std::string paths[] = {filePath("seg.sav"), filePath("no folder/seg.sav"),
+                                 filePath(R"(no\deeper\folder\seg.sav)")};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        SegmentMaskTable masks = Untouched;
+        bool invert = true;
+        const SettingsLoad load = LoadSettings(path, masks, invert);
+        EXPECT_FALSE(load);
+        EXPECT_TRUE(load.missing()) << load.error.message();
+        EXPECT_EQ(masks, Untouched);
+        EXPECT_TRUE(invert);
+    }
+}
+
+// The roaming application data folder may lack the program's folder at the first save.
+TEST_F(SaveSettingsWindows, MissingFoldersOnTheWayAreMade) {
+    ASSERT_EQ(
+        SaveSettings(filePath(R"(AppData\Roaming\Segmentor\seg.sav)"), DefaultSegmentMask, true),
+        NoError);
+    EXPECT_EQ(readFile(R"(AppData\Roaming\Segmentor\seg.sav)"), DefaultFileInvertOn);
+    writeFile("config", HandEdited);
+    EXPECT_EQ(SaveSettings(filePath(R"(config\Segmentor\seg.sav)"), DefaultSegmentMask, false),
+              std::errc::not_a_directory);
+    EXPECT_EQ(readFile("config"), HandEdited);
+}
+
+// Windows paths are UTF-16 and may be far longer than the 260 characters of MAX_PATH; every name
+// goes through the program as UTF-8 and comes back the same.
+TEST_F(SaveSettingsWindows, LongPathsAndAnyCharactersLoadAndSave) {
+    std::string deep;
+    while (filePath(deep).size() < 400)
+        deep += "a folder with a rather long name of forty\\";
+    const std::string names[] = {
+        deep + "seg.sav",
+        deep + "Сегментор 23°C.sav",
+        "Сегментор\\дисплей.old.sav",
+        "emoji \xF0\x9F\x94\xA2.sav",
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        emptyFolder();
+        const std::string path = filePath(name);
+        ASSERT_EQ(SaveSettings(path, DefaultSegmentMask, true), NoError);
+        SegmentMaskTable masks = Untouched;
+        bool invert = false;
+        ASSERT_TRUE(LoadSettings(path, masks, invert));
+        EXPECT_EQ(masks, DefaultSegmentMask);
+        EXPECT_TRUE(invert);
+        EXPECT_EQ(SaveSettings(path, DefaultSegmentMask, false), NoError);
+        const OwnedHandle file =
+            ownedHandle(::CreateFileW(longPath(pathOf(name)).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(file);
+        char bytes[64];
+        DWORD count = 0;
+        ASSERT_TRUE(::ReadFile(file.get(), bytes, sizeof bytes, &count, nullptr));
+        EXPECT_EQ(std::string(bytes, count), DefaultFileInvertOff);
+    }
+}
+
+} // namespace
