@@ -2,31 +2,16 @@
 
 #include "application_text.h"
 #include "error_box.h"
+#include "settings_file.h"
+#include "settings_path.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
-namespace {
+#include <memory>
 
-// The full path of the running executable, however long.
-std::wstring executablePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-} // namespace
-
-TApplication::TApplication()
-    : titleText(widen(applicationTitle(narrow(executablePath()), PathStyle::Windows))) {
+TApplication::TApplication() : titleText(wideText(applicationTitle(ownExecutablePath()))) {
     // Screen readers in other processes reach the window's objects through COM.
     comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -56,8 +41,19 @@ TApplication::~TApplication() {
         CoUninitialize();
 }
 
+// The file read at start is the one written at close, wherever the executable is by then. The
+// window shows no message about its settings file.
 TForm1::Connections TApplication::formConnections() {
     TForm1::Connections connections;
+    auto settingsFile = std::make_shared<std::string>();
+    connections.loadSettings = [settingsFile](SegmentMaskTable& masks, bool& invert) {
+        *settingsFile = SettingsFilePath();
+        return static_cast<bool>(LoadSettings(*settingsFile, masks, invert));
+    };
+    connections.saveSettings = [settingsFile](const SegmentMaskTable& masks, bool invert) {
+        if (!settingsFile->empty())
+            SaveSettings(*settingsFile, masks, invert);
+    };
     connections.closed = [this] { terminate(); };
     connections.sessionEnded = [this] { terminate(); };
     connections.applicationTitle = titleText;

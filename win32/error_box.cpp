@@ -28,7 +28,7 @@ void setErrorBoxShower(ErrorBoxShower show) {
 }
 
 void showErrorBox(std::string_view message) {
-    const std::wstring text = widen(errorBoxText(message));
+    const std::wstring text = wideText(errorBoxText(message));
     if (shower()) {
         shower()(caption(), text);
         return;

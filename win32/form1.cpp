@@ -80,14 +80,14 @@ protected:
 
     std::wstring name(long child) const override {
         if (child == CHILDID_SELF)
-            return widen(WindowCaption);
+            return wideText(WindowCaption);
         if (child <= SegmentCount)
-            return widen(SegmentNames[child - 1]);
+            return wideText(SegmentNames[child - 1]);
         switch (child) {
         case ReadoutChild:
-            return widen(ReadoutName);
+            return wideText(ReadoutName);
         case PictureChild:
-            return widen(PictureName);
+            return wideText(PictureName);
         case InvertChild:
             return form.CheckBox9.caption();
         default:
@@ -105,7 +105,7 @@ protected:
         case ReadoutChild:
             return form.Label1.text();
         case PictureChild:
-            return widen(PictureHint);
+            return wideText(PictureHint);
         default:
             return {};
         }
@@ -217,8 +217,9 @@ TForm1::TForm1(HWND owner, Connections links) : connections(std::move(links)) {
                                                         GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     registerClass(windowClass);
 
-    createWindow(0, L"TForm1", widen(WindowCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                 OuterLeft, OuterTop, OuterWidth, OuterHeight, owner, nullptr);
+    createWindow(0, L"TForm1", wideText(WindowCaption).c_str(),
+                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, OuterLeft, OuterTop, OuterWidth,
+                 OuterHeight, owner, nullptr);
     surface.window = handle();
     createControls();
     applyLayout(static_cast<int>(GetDpiForWindow(handle())));
@@ -245,19 +246,19 @@ void TForm1::createControls() {
     Image1.setPicture(BitmapHandle(static_cast<HBITMAP>(LoadImageW(
         GetModuleHandleW(nullptr), L"PICTURE", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))));
 
-    CheckBox9.create(handle(), CheckBox9Id, widen(InvertCaption), accessibleObject.get());
-    CheckBox9.setDescription(widen(InvertDescription));
+    CheckBox9.create(handle(), CheckBox9Id, wideText(InvertCaption), accessibleObject.get());
+    CheckBox9.setDescription(wideText(InvertDescription));
     std::vector<std::wstring> items;
     for (const char* caption : SettItemCaptions)
-        items.push_back(widen(caption));
-    Sett.create(handle(), SettId, widen(SettCaption), items, accessibleObject.get());
-    Sett.setDescription(widen(SettDescription));
+        items.push_back(wideText(caption));
+    Sett.create(handle(), SettId, wideText(SettCaption), items, accessibleObject.get());
+    Sett.setDescription(wideText(SettDescription));
 
     tooltip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle(), nullptr,
                                   GetModuleHandleW(nullptr), nullptr));
-    std::wstring hint = widen(PictureHint);
+    std::wstring hint = wideText(PictureHint);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_SUBCLASS;
@@ -367,7 +368,7 @@ void TForm1::CheckBox9Click() {
 }
 
 void TForm1::Image1Click() {
-    MessageBoxW(handle(), widen(HelpText).c_str(), connections.applicationTitle.c_str(), MB_OK);
+    MessageBoxW(handle(), wideText(HelpText).c_str(), connections.applicationTitle.c_str(), MB_OK);
 }
 
 // Setting a control's state from here raises none of its events, so nothing that is drawn comes
@@ -383,7 +384,7 @@ void TForm1::showForm() {
                 accessibleObject->notify(EVENT_OBJECT_STATECHANGE, FormAccessible::segmentChild(i));
         }
     }
-    if (Label1.setText(widen(form.readout())) && accessibleObject) {
+    if (Label1.setText(wideText(form.readout())) && accessibleObject) {
         accessibleObject->notify(EVENT_OBJECT_VALUECHANGE, FormAccessible::ReadoutChild);
         accessibleObject->notify(EVENT_OBJECT_DESCRIPTIONCHANGE, FormAccessible::ReadoutChild);
         accessibleObject->notify(EVENT_OBJECT_LIVEREGIONCHANGED, FormAccessible::ReadoutChild);
