@@ -45,6 +45,7 @@ for folder in "$WORK/zip" "$WORK/msi/Segmentor"; do
 done
 
 if [[ -n $DEB_BUILD ]]; then
+    [[ -f $DEB_BUILD/package-path.txt ]] || fail "no Debian package in $DEB_BUILD; make deb builds it"
     deb=$(cat "$DEB_BUILD/package-path.txt")
     deb_version=$(dpkg-deb -f "$deb" Version)
     [[ $deb_version == "$VERSION" ]] || fail "the Debian package is version $deb_version"
