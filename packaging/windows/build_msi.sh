@@ -31,6 +31,7 @@ rm -f "$partial"
 # it the system's variable, not the user's; in the value, "[~];" appends to what is there. The
 # two actions take their standard places in the execute sequence, between removing and installing
 # files.
+# shellcheck disable=SC2016 # the backquotes quote SQL names, for msibuild, not the shell
 msibuild "$partial" \
     -q 'CREATE TABLE `Environment` (`Environment` CHAR(72) NOT NULL,
         `Name` CHAR(255) NOT NULL LOCALIZABLE, `Value` CHAR(255) LOCALIZABLE,

@@ -9,6 +9,7 @@ set -euo pipefail
 MSI=$(realpath "$1")
 VERSION=$2
 WORK=$3/msi-install
+# shellcheck source=package_session.sh
 source "$(dirname "$0")/package_session.sh"
 
 # The names in a folder and its subfolders, sorted, on one line.

@@ -89,8 +89,9 @@ sequence() {
 }
 for action in RemoveEnvironmentStrings WriteEnvironmentStrings; do
     step=$(sequence "$action")
-    [[ -n $step ]] && ((step > $(sequence InstallInitialize) && step < $(sequence InstallFinalize))) ||
-        fail "$action is not within the install ($step)"
+    if [[ -z $step ]] || ((step < $(sequence InstallInitialize) || step > $(sequence InstallFinalize))); then
+        fail "$action is not within the install (${step:-missing})"
+    fi
 done
 
 # The upgrade rules: an older package of the same upgrade code is removed before the files go in;

@@ -10,6 +10,7 @@ VERSION=$2
 BUILD_MSI=$3
 MSI_MESSAGES=$4
 WORK=$5/msi-upgrade
+# shellcheck source=package_session.sh
 source "$(dirname "$0")/package_session.sh"
 
 [[ -f $MSI ]] || fail "no installer at $MSI; make windows-packages builds it"

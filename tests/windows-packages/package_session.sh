@@ -34,7 +34,9 @@ wine_prefix_start() {
 
 # Ends every process of the test's prefix, its Wine server among them.
 wine_prefix_stop() {
-    [[ -d ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null || true
+    if [[ -d ${WINEPREFIX:-} ]]; then
+        wineserver -k 2>/dev/null || true
+    fi
 }
 
 # Waits until every program started in the prefix has ended.

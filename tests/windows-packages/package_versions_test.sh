@@ -10,6 +10,7 @@ ZIP=$3
 FILE_VERSION=$4
 WORK=$5/versions
 DEB_BUILD=${6:-}
+# shellcheck source=package_session.sh
 source "$(dirname "$0")/package_session.sh"
 
 for package in "$MSI" "$ZIP"; do

@@ -9,6 +9,7 @@ VERSION=$2
 SEGMENTOR_EXE=$3
 SEGCODE_EXE=$4
 WORK=$5/zip
+# shellcheck source=package_session.sh
 source "$(dirname "$0")/package_session.sh"
 
 [[ -f $ZIP ]] || fail "no zip at $ZIP; make windows-packages builds it"
