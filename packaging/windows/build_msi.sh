@@ -4,7 +4,8 @@
 # Usage: build_msi.sh VERSION FILES OUTPUT
 #   VERSION  the product version, two or three numbers (1.0, 1.2.3); a newer one replaces an
 #            older one, an older one is refused
-#   FILES    the folder with segmentor.exe, segcode.exe, README.txt and LICENSE.txt
+#   FILES    the folder with segmentor.exe, segcode.exe, README.txt and LICENSE.txt, and
+#            shortcut-icon.exe, a program file holding the window's icon alone
 #   OUTPUT   the .msi to write; it appears only when it is complete
 set -eu
 [ $# -eq 3 ] || { echo "usage: $0 VERSION FILES OUTPUT" >&2; exit 2; }

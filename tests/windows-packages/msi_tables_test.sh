@@ -80,6 +80,7 @@ icon=$(cell Shortcut StartMenuEntry Icon_)
 [[ $icon == *.exe && -n $(rows Icon | awk -F'\t' -v icon="$icon" '$1 == icon') ]] ||
     fail "the shortcut's icon '$icon' is not in the Icon table"
 [[ $(cell Property ARPPRODUCTICON Value) == "$icon" ]] || fail "Apps & features shows no icon"
+[[ $(msiinfo extract "$MSI" "Icon.$icon" | head -c 2) == MZ ]] || fail "the icon is no program file"
 
 # The PATH entry comes and goes with segcode.exe, within the install's own actions.
 [[ $(cell Component "$(cell Environment SegcodeOnPath Component_)" KeyPath) == segcode.exe ]] ||

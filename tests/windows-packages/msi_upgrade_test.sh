@@ -3,13 +3,15 @@
 # and a newer package by the same script that built it; then a newer package installed over an
 # older one replaces it, leaving one entry in Apps & features, one PATH entry and every file, and
 # an older package over a newer one is refused with a message.
-# Usage: msi_upgrade_test.sh MSI VERSION BUILD_MSI_SCRIPT MSI_MESSAGES_EXE WORK_DIR
+# The package's files come from the package; its icon file, which is not installed, from the build.
+# Usage: msi_upgrade_test.sh MSI VERSION BUILD_MSI_SCRIPT SHORTCUT_ICON MSI_MESSAGES_EXE WORK_DIR
 set -euo pipefail
 MSI=$(realpath "$1")
 VERSION=$2
 BUILD_MSI=$3
-MSI_MESSAGES=$4
-WORK=$5/msi-upgrade
+SHORTCUT_ICON=$4
+MSI_MESSAGES=$5
+WORK=$6/msi-upgrade
 # shellcheck source=package_session.sh
 source "$(dirname "$0")/package_session.sh"
 
@@ -20,6 +22,7 @@ trap 'wine_prefix_stop; x_session_stop' EXIT
 
 msiextract -C "$WORK/content" "$MSI" >/dev/null
 content=$WORK/content/Segmentor
+cp "$SHORTCUT_ICON" "$content/shortcut-icon.exe"
 IFS=. read -r major _ <<<"$VERSION"
 older=0.0.1
 newer=$((major + 1)).0
