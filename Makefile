@@ -105,8 +105,11 @@ web: deps
 
 # The Windows edition, cross-built with mingw-w64: the window program and segcode for 64-bit
 # Windows, each one file. The last two lines printed are their paths.
+# Its tests compare segcode.exe with the Linux segcode of $(BUILD), and check the version of the
+# Debian package of $(DEB_BUILD); `test` builds both first.
 WIN_OPTIONS =
-test: WIN_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_DEB_BUILD=$(abspath $(DEB_BUILD))
+test: WIN_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_LINUX_BUILD=$(abspath $(BUILD)) \
+    -DSEGMENTOR_DEB_BUILD=$(abspath $(DEB_BUILD))
 windows: deps
 	cmake -S . -B $(WIN_BUILD) --toolchain tools/windows/mingw-w64.cmake \
 	    -DCMAKE_BUILD_TYPE=MinSizeRel $(WIN_OPTIONS)

@@ -43,11 +43,16 @@ json. 'segcode help table' shows an example of each.
 
 Without --sav or --wiring the wiring and Invert choice come from the settings
 file of the window program segmentor beside segcode, wherever that program
-keeps it (segmentor.sav in the same folder, or in ~/.config/segmentor when that
-folder cannot hold it), when the file exists; otherwise the default wiring
-a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2 with Invert off. A file that is there
-but cannot be read gives a warning and the default wiring; one named with --sav
-must be read whole. segcode writes no file.
+keeps it (segmentor.sav in the same folder, or when that folder cannot hold it
+in ~/.config/segmentor, on Windows in %APPDATA%\Segmentor), when the file
+exists; otherwise the default wiring a=Q4 b=Q6 c=Q0 d=Q3 e=Q1 f=Q5 g=Q7 h=Q2
+with Invert off. A file that is there but cannot be read gives a warning and
+the default wiring; one named with --sav must be read whole. segcode writes no
+file.
+
+Every line segcode prints ends in LF alone, on Windows too, so that its output
+is the same bytes everywhere; wiring --format sav prints the settings file's
+own CR LF line ends.
 
 With --flip or --mirror, segments and glyphs are named as the viewer sees
 them: encode, table, font and text give the byte that makes the viewer see

@@ -7,6 +7,7 @@
 #include "wide_text.h"
 #include "win32_files.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -17,6 +18,11 @@ constexpr ULONGLONG FileTimeUnitsPerSecond = 10'000'000;
 // never replaced, and the others belong to the system.
 constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+struct SearchCloser {
+    void operator()(HANDLE search) const { ::FindClose(search); }
+};
+using OwnedSearch = std::unique_ptr<void, SearchCloser>;
 
 ULONGLONG fileTimeValue(const FILETIME& time) {
     return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
@@ -47,10 +53,11 @@ void removeLeftovers(const std::filesystem::path& target) {
     const std::string stem = temporaryStem(fileNameOf(target));
     WIN32_FIND_DATAW found;
     const std::wstring pattern = longPath(target.parent_path() / (wideText(stem) + L"*"));
-    HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
-                                       FindExSearchNameMatch, nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE)
+    const HANDLE first = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                            FindExSearchNameMatch, nullptr, 0);
+    if (first == INVALID_HANDLE_VALUE)
         return;
+    const OwnedSearch search(first);
     FILETIME now;
     ::GetSystemTimeAsFileTime(&now);
     const ULONGLONG oldest = fileTimeValue(now) - LeftoverAgeSeconds * FileTimeUnitsPerSecond;
@@ -69,8 +76,7 @@ void removeLeftovers(const std::filesystem::path& target) {
         FILE_DISPOSITION_INFO disposition{TRUE};
         ::SetFileInformationByHandle(leftover.get(), FileDispositionInfo, &disposition,
                                      sizeof disposition);
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
+    } while (::FindNextFileW(search.get(), &found));
 }
 
 // A new file in the target's folder under a temporary name.

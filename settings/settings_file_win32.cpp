@@ -60,6 +60,7 @@ SettingsLoad readSettings(int fd, SegmentMaskTable& masks, bool& invert) {
         [fd](unsigned char* buffer, std::size_t size, std::error_code& error) -> std::size_t {
             const int count =
                 ::_read(fd, buffer, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
+            // The C runtime's descriptors report errno values, which are the portable ones.
             if (count < 0) {
                 error = std::error_code(errno, std::generic_category());
                 return 0;

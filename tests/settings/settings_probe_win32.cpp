@@ -1,7 +1,11 @@
 // A second program for the Windows settings tests. "read PATH", "write PATH" and "delete PATH"
 // try that access to a file while letting others do anything, and exit with 0 when it is granted,
 // 1 when a sharing rule refuses it and 2 for any other refusal. "where" prints the settings path
-// of this program, wherever it was copied to, and whether that file loads.
+// of this program, wherever it was copied to, and whether that file loads. "save PATH" saves the
+// default wiring with Invert off there, as the window does when it closes, and exits with 0 when
+// the file holds it, else with 1 and the reason on one line; "save-when-told PATH" does the same
+// once a line comes on standard input, after saying "ready", so that a tracer can be attached to
+// a program that has started.
 #include "settings_file.h"
 #include "settings_path.h"
 #include "wide_text.h"
@@ -38,6 +42,20 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     if (argc != 3)
         return 3;
+    if (command == L"save-when-told") {
+        std::printf("ready\n");
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 3;
+    }
+    if (command == L"save" || command == L"save-when-told") {
+        const std::error_code error = SaveSettings(utf8Text(argv[2]), DefaultSegmentMask, false);
+        if (!error)
+            return 0;
+        std::fprintf(stderr, "cannot save: %s\n", error.message().c_str());
+        return 1;
+    }
     if (command == L"read")
         return tryOpen(argv[2], GENERIC_READ);
     if (command == L"write")
