@@ -2,6 +2,8 @@
 // reader do, and sends it the messages that only the system sends. One command a run; what it
 // finds goes to standard output as UTF-8 lines.
 //
+//   window_probe start SHOW PROGRAM   starts PROGRAM as the shell does, asking it to show its
+//                             window with the ShowWindow command SHOW, and ends with its exit code
 //   window_probe windows      the program's top-level windows: class, caption, place, state, one
 //                             a line as NAME=VALUE fields, rectangles as left,top,width,height
 //   window_probe taskbar      the captions of the windows that have a task-bar button
@@ -9,7 +11,9 @@
 //   window_probe end-session  the end of the user's session: WM_QUERYENDSESSION, then
 //                             WM_ENDSESSION to every top-level window of the program
 //   window_probe message-box  the caption and the text of the program's open message box
-//   window_probe accessible   the window's objects as a screen reader reads them over MSAA
+//   window_probe tooltip      "shown" while the program shows a tooltip, else "hidden"
+//   window_probe accessible   the window's objects as a screen reader reads them over MSAA: role,
+//                             name, value, description, state and place on the screen
 //   window_probe press K      a screen reader's press on element K of the window
 //   window_probe readout-events N   waits for N changes of the readout's value and prints each
 #include <windows.h>
@@ -139,6 +143,16 @@ int showMessageBox() {
     return 1;
 }
 
+int showTooltip() {
+    for (HWND window : programWindows())
+        if (className(window) == L"tooltips_class32" && IsWindowVisible(window)) {
+            line("shown");
+            return 0;
+        }
+    line("hidden");
+    return 0;
+}
+
 int closeFromTaskbar() {
     for (HWND window : programWindows())
         if (hasTaskbarButton(window)) {
@@ -234,15 +248,23 @@ long askNumber(IAccessible* object, long child,
     return -1;
 }
 
-// One element a line: its role, name, value, description and state, separated by " | ", indented
-// by its depth.
+std::string location(IAccessible* object, long child) {
+    long left = 0, top = 0, width = 0, height = 0;
+    if (object->accLocation(&left, &top, &width, &height, childId(child)) != S_OK)
+        return "-";
+    return rectText({left, top, left + width, top + height});
+}
+
+// One element a line: its role, name, value, description, state and place, separated by " | ",
+// indented by its depth.
 void dump(IAccessible* object, long child, int depth) {
     line(std::string(2 * depth, ' ') +
          roleText(askNumber(object, child, &IAccessible::get_accRole)) + " | " +
          ask(object, child, &IAccessible::get_accName) + " | " +
          ask(object, child, &IAccessible::get_accValue) + " | " +
          ask(object, child, &IAccessible::get_accDescription) + " | " +
-         stateText(askNumber(object, child, &IAccessible::get_accState)));
+         stateText(askNumber(object, child, &IAccessible::get_accState)) + " | " +
+         location(object, child));
     if (child != CHILDID_SELF)
         return;
     long count = 0;
@@ -341,17 +363,42 @@ int readoutEvents(int count) {
     return eventsLeft == 0 ? 0 : 1;
 }
 
+// As a shortcut set to "Run: Minimized" or "Maximized" starts its program.
+int start(int show, const wchar_t* program) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(show);
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = std::wstring(L"\"") + program + L"\"";
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        line("cannot start " + utf8(program));
+        return 125;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 125;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (command == L"start" && argc > 3)
+        return start(static_cast<int>(std::wcstol(argv[2], nullptr, 10)), argv[3]);
     if (command == L"windows")
         return listWindows();
     if (command == L"taskbar")
         return listTaskbar();
     if (command == L"taskbar-close")
         return closeFromTaskbar();
+    if (command == L"tooltip")
+        return showTooltip();
     if (command == L"message-box")
         return showMessageBox();
     if (command == L"end-session")
@@ -362,7 +409,8 @@ int wmain(int argc, wchar_t** argv) {
         return press(std::wcstol(argv[2], nullptr, 10));
     if (command == L"readout-events" && argc > 2)
         return readoutEvents(static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
-    line("usage: window_probe windows|taskbar|taskbar-close|message-box|end-session|accessible|"
-         "press K|readout-events N");
+    line("usage: window_probe COMMAND, where COMMAND is one of: start SHOW PROGRAM, windows, "
+         "taskbar, taskbar-close, tooltip, message-box, end-session, accessible, press K, "
+         "readout-events N");
     return 2;
 }

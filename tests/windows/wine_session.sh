@@ -13,6 +13,7 @@ WINE_TEST_PREFIX=""
 wine_prefix_make() {
     local dir=$1 build_prefix
     "$WINE_RUN" cmd /c exit >/dev/null 2>&1 || true
+    # shellcheck disable=SC2016 # the pattern matches the script's own text
     build_prefix=$(sed -n 's/^export WINEPREFIX="\${WINEPREFIX:-\(.*\)}"$/\1/p' "$WINE_RUN")
     [[ -f $build_prefix/system.reg ]] || { echo "no Wine prefix at $build_prefix" >&2; return 1; }
     cp -al "$build_prefix" "$dir"
@@ -52,15 +53,19 @@ wine_window_shown_or_ended() {
     [[ -n $APP_WINDOW ]] || ! app_running
 }
 
-# Starts a program from the current folder under Wine with the given command line (the program
-# itself, or "start /wait /max PROGRAM" and the like), and waits until its main window is mapped.
-# APP_PID is the process that ends with the program and carries its exit status.
-wine_app_start() {
-    (exec env WINEPREFIX="$WINE_TEST_PREFIX" WINEDEBUG=-all \
-        WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="$DISPLAY" wine "$@") \
-        >>"$SESSION_DIR/app.log" 2>&1 &
+# Starts a program from the current folder under Wine with the given command line: the program
+# itself, or the probe's "start SHOW PROGRAM". APP_PID is the process that ends with the program
+# and carries its exit status.
+wine_app_launch() {
+    env WINEPREFIX="$WINE_TEST_PREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+        DISPLAY="$DISPLAY" wine "$@" >>"$SESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
     APP_STATUS=""
+}
+
+# wine_app_launch, then waits until the main window is mapped.
+wine_app_start() {
+    wine_app_launch "$@"
     poll_until 30 wine_window_shown_or_ended || true
     [[ -n $APP_WINDOW ]]
 }

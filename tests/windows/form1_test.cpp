@@ -1,0 +1,364 @@
+#include "error_box.h"
+#include "form1.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : Segment { a, b, c, d, e, f, g, h };
+
+// The middle of a segment or another spot, in client coordinates at 96 pixels per inch.
+POINT middleOf(const DesignRect& place) {
+    return {place.left + place.width / 2, place.top + place.height / 2};
+}
+
+// One message the system sends the window for the mouse.
+struct MouseMessage {
+    UINT message;
+    POINT at;
+    WPARAM wParam = 0;
+};
+
+MouseMessage pressOn(UINT message, Segment i) {
+    return {message, middleOf(SegmentPlaces[i])};
+}
+
+// What the window shows: the segments drawn red, as letters ("ag"), and the readout.
+std::string litSegments(const TForm1& form) {
+    std::string letters;
+    for (Segment i = 0; i < SegmentCount; ++i)
+        if (form.segmentShape(i).brushColor() == RGB(255, 0, 0))
+            letters += static_cast<char>('a' + i);
+    return letters;
+}
+
+std::string readout(const TForm1& form) {
+    const std::wstring& text = form.Label1.text();
+    return std::string(text.begin(), text.end());
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
+    }
+
+    void SetUp() override {
+        setErrorBoxCaption(L"Port");
+        setErrorBoxShower([this](const std::wstring& caption, const std::wstring& text) {
+            boxes.push_back(caption + L": " + text);
+        });
+    }
+
+    void TearDown() override {
+        form.reset();
+        setErrorBoxShower({});
+    }
+
+    // The window as the program builds it, reading the given wiring, or none when masks is null.
+    void open(const SegmentMaskTable* masks = nullptr, bool invert = false) {
+        TForm1::Connections connections;
+        if (masks) {
+            const SegmentMaskTable read = *masks;
+            connections.loadSettings = [read, invert](SegmentMaskTable& into, bool& invertInto) {
+                into = read;
+                invertInto = invert;
+                return true;
+            };
+        }
+        connections.saveSettings = [this](const SegmentMaskTable& masks, bool invert) {
+            saved.push_back({masks, invert});
+        };
+        connections.closed = [this] { ++closed; };
+        connections.applicationTitle = L"Port";
+        openWith(std::move(connections));
+    }
+
+    void openWith(TForm1::Connections connections) {
+        form = std::make_unique<TForm1>(nullptr, std::move(connections));
+        ShowWindow(form->handle(), SW_SHOWNORMAL);
+        SetForegroundWindow(form->handle());
+        pump();
+    }
+
+    void send(const MouseMessage& mouse) {
+        SendMessageW(form->handle(), mouse.message, mouse.wParam,
+                     MAKELPARAM(mouse.at.x, mouse.at.y));
+    }
+
+    // A key as the message loop meets it: the window's keys first, then the control's own.
+    void key(WPARAM virtualKey, bool shift = false) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        const MSG message{GetFocus(), WM_KEYDOWN, virtualKey, 0, 0, {}};
+        if (!form->preTranslateMessage(message)) {
+            SendMessageW(message.hwnd, WM_KEYDOWN, virtualKey, 0);
+            SendMessageW(message.hwnd, WM_KEYUP, virtualKey, 0xC0000001);
+        }
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        pump();
+    }
+
+    static void pump() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<std::wstring> boxes;
+    struct Saved {
+        SegmentMaskTable masks;
+        bool invert;
+    };
+    std::vector<Saved> saved;
+    int closed = 0;
+};
+
+struct PressStory {
+    const char* name;
+    std::vector<MouseMessage> messages;
+    const char* lit;
+    const char* readout;
+    bool settShown;
+    int settItem;
+};
+
+// What the window makes of the mouse's messages: each press acts as the button goes down, the
+// second press of a double click included; other buttons and the wheel do nothing.
+TEST_F(Form1Test, PressesActAsTheButtonGoesDown) {
+    const POINT gapBetweenFAndA{47, 25};
+    const PressStory stories[] = {
+        {"left press lights a", {pressOn(WM_LBUTTONDOWN, a)}, "a", "16. ,   0x10", false, -1},
+        {"double click toggles twice",
+         {pressOn(WM_LBUTTONDOWN, a), pressOn(WM_LBUTTONUP, a), pressOn(WM_LBUTTONDBLCLK, a),
+          pressOn(WM_LBUTTONUP, a)},
+         "",
+         "0. ,   0x00",
+         false,
+         -1},
+        {"triple click toggles three times",
+         {pressOn(WM_LBUTTONDOWN, b), pressOn(WM_LBUTTONDBLCLK, b), pressOn(WM_LBUTTONDOWN, b)},
+         "b",
+         "64. ,   0x40",
+         false,
+         -1},
+        {"middle press acts as a left one",
+         {pressOn(WM_MBUTTONDOWN, d)},
+         "d",
+         "8. ,   0x08",
+         false,
+         -1},
+        {"middle double click toggles twice",
+         {pressOn(WM_MBUTTONDOWN, d), pressOn(WM_MBUTTONDBLCLK, d)},
+         "",
+         "0. ,   0x00",
+         false,
+         -1},
+        {"release elsewhere still counts",
+         {pressOn(WM_LBUTTONDOWN, h), {WM_LBUTTONUP, {5, 5}}},
+         "h",
+         "4. ,   0x04",
+         false,
+         -1},
+        {"side button does nothing",
+         {{WM_XBUTTONDOWN, middleOf(SegmentPlaces[a]), MAKEWPARAM(0, XBUTTON1)}},
+         "",
+         "0. ,   0x00",
+         false,
+         -1},
+        {"wheel does nothing",
+         {{WM_MOUSEWHEEL, middleOf(SegmentPlaces[a]), MAKEWPARAM(0, WHEEL_DELTA)}},
+         "",
+         "0. ,   0x00",
+         false,
+         -1},
+        {"gap between segments does nothing",
+         {{WM_LBUTTONDOWN, gapBetweenFAndA}},
+         "",
+         "0. ,   0x00",
+         false,
+         -1},
+        {"readout does nothing",
+         {{WM_LBUTTONDOWN, middleOf(Label1Place)}},
+         "",
+         "0. ,   0x00",
+         false,
+         -1},
+        {"right press opens the group at a's bit",
+         {pressOn(WM_RBUTTONDOWN, a)},
+         "",
+         "0. ,   0x00",
+         true,
+         4},
+        {"right double click keeps it open",
+         {pressOn(WM_RBUTTONDOWN, a), pressOn(WM_RBUTTONDBLCLK, a)},
+         "",
+         "0. ,   0x00",
+         true,
+         4},
+        {"right press on b moves the check to Q6",
+         {pressOn(WM_RBUTTONDOWN, a), pressOn(WM_RBUTTONDOWN, b)},
+         "",
+         "0. ,   0x00",
+         true,
+         6},
+        {"left press hides the group",
+         {pressOn(WM_RBUTTONDOWN, b), pressOn(WM_LBUTTONDOWN, c)},
+         "c",
+         "1. ,   0x01",
+         false,
+         6},
+    };
+    for (const PressStory& story : stories) {
+        open();
+        for (const MouseMessage& message : story.messages)
+            send(message);
+        pump();
+        EXPECT_EQ(litSegments(*form), story.lit) << story.name;
+        EXPECT_EQ(readout(*form), story.readout) << story.name;
+        EXPECT_EQ(form->Sett.visible(), story.settShown) << story.name;
+        EXPECT_EQ(form->Sett.itemIndex(), story.settItem) << story.name;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Only the checked item of the group is a tab stop; from the window itself either way leads to
+// the Invert box; the arrow keys wrap around and check the item they reach.
+TEST_F(Form1Test, KeysMoveBetweenTheControls) {
+    open();
+    EXPECT_EQ(GetFocus(), form->CheckBox9.handle()) << "the Invert box has the focus at first";
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form->CheckBox9.handle()) << "Tab stays while the group is hidden";
+
+    send(pressOn(WM_RBUTTONDOWN, c));
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form->Sett.itemHandle(0)) << "Tab enters the group at c's Q0";
+    key(VK_TAB, true);
+    EXPECT_EQ(GetFocus(), form->CheckBox9.handle()) << "Shift+Tab goes back";
+    key(VK_TAB, true);
+    EXPECT_EQ(GetFocus(), form->Sett.itemHandle(0)) << "and round";
+
+    key(VK_UP);
+    EXPECT_EQ(form->logic().model().SegmentMask[c], 128) << "Up from Q0 wraps to Q7";
+    EXPECT_FALSE(form->Sett.visible()) << "choosing a bit hides the group";
+    EXPECT_EQ(GetFocus(), form->handle()) << "the focus is the window's own";
+    key(VK_TAB, true);
+    EXPECT_EQ(GetFocus(), form->CheckBox9.handle()) << "Shift+Tab from the window itself";
+
+    send(pressOn(WM_RBUTTONDOWN, g));
+    key(VK_TAB);
+    key(VK_DOWN);
+    EXPECT_EQ(form->logic().model().SegmentMask[g], 1) << "Down from Q7 wraps to Q0";
+
+    key(VK_TAB);
+    key(VK_SPACE);
+    EXPECT_EQ(readout(*form), "255. ,   0xFF") << "Space on the Invert box switches Invert on";
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A segment that a hand-edited file gives no bit or several leaves the group with no item
+// checked, and so with no tab stop.
+TEST_F(Form1Test, AGroupWithNoItemCheckedHasNoTabStop) {
+    const SegmentMaskTable masks{0, 64, 1, 8, 2, 32, 128, 3};
+    open(&masks);
+    send(pressOn(WM_RBUTTONDOWN, h));
+    EXPECT_TRUE(form->Sett.visible());
+    EXPECT_EQ(form->Sett.itemIndex(), -1);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form->CheckBox9.handle());
+    EXPECT_EQ(form->logic().model().SegmentMask[h], 3) << "nothing was chosen";
+}
+
+TEST_F(Form1Test, ClosingSavesTheWiringAndInvertAndEndsTheProgram) {
+    const SegmentMaskTable masks{16, 16, 1, 8, 2, 32, 128, 4};
+    open(&masks, true);
+    EXPECT_EQ(readout(*form), "255. ,   0xFF");
+    EXPECT_EQ(SendMessageW(form->CheckBox9.handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    send(pressOn(WM_RBUTTONDOWN, c));
+    form->Sett.setItemIndex(5);
+    SendMessageW(form->handle(), WM_COMMAND, MAKEWPARAM(110, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(form->Sett.handle()));
+    SendMessageW(form->handle(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].masks, (SegmentMaskTable{16, 16, 32, 8, 2, 32, 128, 4}));
+    EXPECT_TRUE(saved[0].invert);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Form1Test, TheEndOfTheSessionAgreesAndSavesNothing) {
+    bool ended = false;
+    TForm1::Connections connections;
+    connections.saveSettings = [this](const SegmentMaskTable& masks, bool invert) {
+        saved.push_back({masks, invert});
+    };
+    connections.sessionEnded = [&ended] { ended = true; };
+    openWith(std::move(connections));
+    EXPECT_EQ(SendMessageW(form->handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    EXPECT_FALSE(ended) << "only asked";
+    SendMessageW(form->handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(saved.empty());
+}
+
+struct ErrorRow {
+    const char* name;
+    const char* message;
+    const wchar_t* box;
+};
+
+const ErrorRow ErrorRows[] = {
+    {"a message gets a full stop", "Диск недоступен", L"Port: Диск недоступен."},
+    {"one that ends in one keeps it", "Disk lost.", L"Port: Disk lost."},
+    {"an empty one stays empty", "", L"Port: "},
+};
+
+// An error that escapes the creation handler is shown, the rest of the handler is skipped, and
+// the window is built all the same, still showing its design.
+TEST_F(Form1Test, AnErrorInTheCreationHandlerIsShownAndTheWindowOpens) {
+    for (const ErrorRow& row : ErrorRows) {
+        boxes.clear();
+        TForm1::Connections connections;
+        const std::string message = row.message;
+        connections.loadSettings = [message](SegmentMaskTable&, bool&) -> bool {
+            throw std::runtime_error(message);
+        };
+        openWith(std::move(connections));
+        ASSERT_EQ(boxes.size(), 1u) << row.name;
+        EXPECT_EQ(boxes[0], row.box) << row.name;
+        EXPECT_TRUE(IsWindow(form->handle())) << row.name;
+        EXPECT_EQ(readout(*form), "Label1") << row.name;
+        send(pressOn(WM_LBUTTONDOWN, a));
+        EXPECT_EQ(litSegments(*form), "a") << row.name << ": the window works on";
+    }
+}
+
+// An error that escapes the close handler is shown, and the window stays open.
+TEST_F(Form1Test, AnErrorInTheCloseHandlerIsShownAndTheWindowStays) {
+    TForm1::Connections connections;
+    connections.saveSettings = [](const SegmentMaskTable&, bool) {
+        throw std::runtime_error("Cannot write");
+    };
+    connections.closed = [this] { ++closed; };
+    openWith(std::move(connections));
+    SendMessageW(form->handle(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], L"Port: Cannot write.");
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(IsWindowVisible(form->handle()));
+}
+
+} // namespace
