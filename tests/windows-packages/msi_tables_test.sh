@@ -5,7 +5,7 @@
 # package and refuse a newer one's downgrade with a message.
 # Usage: msi_tables_test.sh MSI VERSION
 set -euo pipefail
-MSI=$1
+MSI=$(realpath "$1")
 VERSION=$2
 
 fail() {
@@ -18,7 +18,8 @@ fail() {
 # then one tab-separated row a line.
 TABLES=$(mktemp -d)
 trap 'rm -rf "$TABLES"' EXIT
-msidump -d "$TABLES" "$MSI" >/dev/null
+# msidump writes the binary columns' data into the folder it runs in.
+(cd "$TABLES" && msidump -d . "$MSI") >/dev/null
 
 export_table() {
     [[ -f $TABLES/$1.idt ]] || fail "the package has no table $1"
