@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark beside its floor and writes bench/RESULTS.md.
-# Usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR, where BUILD_DIR holds a Release build
-# of the whole tree, WEB_BUILD_DIR the browser page and its floor page (`make web`), and DRIVER_DIR
-# the browser tests' node modules (tests/web/browser_setup.sh).
+# Usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR WIN_BUILD_DIR, where BUILD_DIR holds a
+# Release build of the whole tree, WEB_BUILD_DIR the browser page and its floor page (`make web`),
+# DRIVER_DIR the browser tests' node modules (tests/web/browser_setup.sh), and WIN_BUILD_DIR the
+# Windows edition with its floor (`make windows` with -DSEGMENTOR_BENCH=ON).
 #
 # The machines are shared and noisy, so each comparison runs its two sides in the same session,
 # alternating them, several times each, and reports medians; only the ratios are meant to be read.
@@ -10,10 +11,11 @@
 # load, default 7) trade time for steadiness.
 set -euo pipefail
 
-usage="usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR"
+usage="usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR WIN_BUILD_DIR"
 build=$(cd "${1:?$usage}" && pwd)
 web=$(cd "${2:?$usage}" && pwd)
 driver=$(cd "${3:?$usage}" && pwd)
+win=$(cd "${4:?$usage}" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 results=$here/RESULTS.md
 runs=${BENCH_RUNS:-15}
@@ -23,6 +25,7 @@ bin=$build/bench
 work=$(mktemp -d "${TMPDIR:-/tmp}/segmentor-bench.XXXXXX")
 servers=()
 cleanup() {
+    [ -z "${WINE_TEST_PREFIX:-}" ] || wine_stop
     local pid
     for pid in "${servers[@]}"; do
         kill "$pid" 2>/dev/null || true
@@ -48,6 +51,11 @@ meets() { awk -v v="$1" -v l="$3" -v op="$2" 'BEGIN { ok = op == "<=" ? v <= l :
 for program in segmentor bench/floor_window bench/startup_probe bench/press_bench \
     bench/settings_bench bench/settings_load; do
     [ -x "$build/$program" ] || { echo "run.sh: $build/$program is missing; build first" >&2; exit 1; }
+done
+
+for program in segmentor.exe segcode.exe bench/floor_window_win32.exe wine-run; do
+    [ -x "$win/$program" ] || [ -f "$win/$program" ] ||
+        { echo "run.sh: $win/$program is missing; build first" >&2; exit 1; }
 done
 
 for page in segmentor.html segmentor-floor.html; do
@@ -196,6 +204,44 @@ readout_page=$(web_value first_readout_ms)
 readout_floor=$(web_value floor_readout_ms)
 press_page=$(web_value press_us)
 
+# --- 6: the Windows edition under Wine ---------------------------------------------------------------
+say "windows: start-up and peak memory under Wine, $runs runs of each, alternating"
+# A Wine prefix of the benchmark's own, whose server stays up throughout, so that each start is a
+# program's start and not Wine's.
+WINE_RUN=$win/wine-run
+SESSION_DIR=$work
+# shellcheck source=tests/windows/wine_session.sh
+source "$here/../tests/windows/wine_session.sh"
+wine_prefix_make "$work/wine"
+WINEPREFIX=$WINE_TEST_PREFIX wineserver -p
+mkdir "$work/winapp"
+cp "$win/segmentor.exe" "$win/bench/floor_window_win32.exe" "$work/winapp/"
+declare -A winFrames=() winMemory=()
+win_start_once() {
+    local name=$1 out
+    out=$(cd "$work/winapp" && "$bin/startup_probe" -- /usr/bin/time -f %M -o "$work/rss" \
+        env WINEPREFIX="$WINE_TEST_PREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+        wine "$name" 2>>"$work/programs.log") || { echo "run.sh: $name failed: $out" >&2; exit 1; }
+    winFrames[$name]+="$(awk '$1 == "first_frame_us" { print $2 / 1000 }' <<<"$out") "
+    winMemory[$name]+="$(tail -n1 "$work/rss") "
+}
+winNames=(segmentor.exe floor_window_win32.exe)
+for name in "${winNames[@]}"; do win_start_once "$name"; done # warm-up, not counted
+winFrames=() winMemory=()
+for i in $(seq 0 $((runs - 1))); do
+    for k in 0 1; do win_start_once "${winNames[$(((i + k) % 2))]}"; done
+done
+win_frame_app=$(median_of "${winFrames[segmentor.exe]}")
+win_frame_floor=$(median_of "${winFrames[floor_window_win32.exe]}")
+win_rss_app=$(median_of "${winMemory[segmentor.exe]}")
+win_rss_floor=$(median_of "${winMemory[floor_window_win32.exe]}")
+[ -s "$work/winapp/segmentor.sav" ] || { echo "run.sh: segmentor.exe did not save its settings" >&2; exit 1; }
+wine_stop
+WINE_TEST_PREFIX=""
+size_window=$(stat -c %s "$win/segmentor.exe")
+size_segcode=$(stat -c %s "$win/segcode.exe")
+wine_version=$(wine --version 2>/dev/null || echo unknown)
+
 # --- RESULTS.md --------------------------------------------------------------------------------------
 say "writing $results"
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
@@ -210,6 +256,8 @@ r_load=$(ratio "$load_small" "$read_small")
 r_save=$(ratio "$save_small" "$replace_small")
 r_big=$(ratio "$load_big" "$cat_big")
 r_readout=$(ratio "$readout_page" "$readout_floor")
+r_win_frame=$(ratio "$win_frame_app" "$win_frame_floor")
+r_win_rss=$(ratio "$win_rss_app" "$win_rss_floor")
 rss_above=$((${rss_big%.*} - ${rss_small%.*}))
 {
     cat <<EOF
@@ -218,7 +266,7 @@ rss_above=$((${rss_big%.*} - ${rss_small%.*}))
 Generated by \`make bench\` (bench/run.sh) on $started. Do not edit by hand: the explanations at the
 end come from bench/notes.md.
 
-Machine: \`nproc\` $(nproc), $cpu, $memory_total memory, Linux $(uname -r), Qt $qt.
+Machine: \`nproc\` $(nproc), $cpu, $memory_total memory, Linux $(uname -r), Qt $qt, $wine_version.
 Load average (1, 5, 15 min) $load_before at the start and $load_after at the end: the machine is
 shared, so absolute figures move from run to run and only the ratios are meant to be compared.
 
@@ -236,6 +284,10 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 | 5a. The browser page \`segmentor.html\`, one file with everything inline | $page_bytes bytes, $page_gzip gzipped (\`gzip -9\`) | – | – | – | – |
 | 5b. The page in chromium, navigation to the first readout, median of $runs | $(fixed "$readout_page" 1) ms | $(fixed "$readout_floor" 1) ms (the same module, one readout) | $r_readout | ≤ 1.5 | $(meets "$r_readout" "<=" 1.5) |
 | 5c. One press on a segment in the page to the updated readout, median of $runs batches | $(fixed "$press_page" 1) µs | – | – | ≤ 1000 µs | $(meets "$press_page" "<=" 1000) |
+| 6a. \`segmentor.exe\` under Wine, exec to first painted frame, median of $runs | $(fixed "$win_frame_app" 1) ms | $(fixed "$win_frame_floor" 1) ms (Win32 window with one static label) | $r_win_frame | ≤ 1.10 | $(meets "$r_win_frame" "<=" 1.10) |
+| 6b. Peak resident memory of those runs under Wine, median | $win_rss_app KiB | $win_rss_floor KiB (same) | $r_win_rss | ≤ 1.10 | $(meets "$r_win_rss" "<=" 1.10) |
+| 6c. Size of \`segmentor.exe\` | $size_window bytes | – | – | ≤ 1048576 | $(meets "$size_window" "<=" 1048576) |
+| 6d. Size of \`segcode.exe\` | $size_segcode bytes | – | – | ≤ 1572864 | $(meets "$size_segcode" "<=" 1572864) |
 
 The text floor against the empty floor: start-up $(ratio "$frame_text" "$frame_floor"), memory
 $(ratio "$rss_text" "$rss_floor"). From the close request to the end of the process Segmentor takes

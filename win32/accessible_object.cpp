@@ -2,6 +2,49 @@
 
 namespace {
 
+// The libraries that only screen readers need are loaded when the first one asks, not at start:
+// oleacc for handing the objects over, oleaut32 for the texts. Both come with every Windows.
+class ScreenReaderLibraries {
+public:
+    static const ScreenReaderLibraries& get() {
+        static const ScreenReaderLibraries libraries;
+        return libraries;
+    }
+
+    decltype(&::LresultFromObject) lresultFromObject = nullptr;
+    decltype(&::AccessibleObjectFromWindow) accessibleObjectFromWindow = nullptr;
+    decltype(&::SysAllocStringLen) sysAllocStringLen = nullptr;
+
+private:
+    ScreenReaderLibraries()
+        : oleacc(LoadLibraryW(L"oleacc.dll")), oleaut32(LoadLibraryW(L"oleaut32.dll")) {
+        lresultFromObject = function<decltype(lresultFromObject)>(oleacc, "LresultFromObject");
+        accessibleObjectFromWindow =
+            function<decltype(accessibleObjectFromWindow)>(oleacc, "AccessibleObjectFromWindow");
+        sysAllocStringLen = function<decltype(sysAllocStringLen)>(oleaut32, "SysAllocStringLen");
+    }
+    ~ScreenReaderLibraries() {
+        if (oleacc)
+            FreeLibrary(oleacc);
+        if (oleaut32)
+            FreeLibrary(oleaut32);
+    }
+
+    template <typename Function> static Function function(HMODULE library, const char* name) {
+        return library ? reinterpret_cast<Function>(
+                             reinterpret_cast<void (*)()>(GetProcAddress(library, name)))
+                       : nullptr;
+    }
+
+    HMODULE oleacc;
+    HMODULE oleaut32;
+};
+
+// VariantInit's whole work, without loading oleaut32 for it.
+void clearVariant(VARIANT* variant) {
+    variant->vt = VT_EMPTY;
+}
+
 bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
@@ -9,7 +52,8 @@ bool isSelf(const VARIANT& child) {
 HRESULT giveText(const std::wstring& text, BSTR* out) {
     if (text.empty())
         return S_FALSE;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    const auto allocate = ScreenReaderLibraries::get().sysAllocStringLen;
+    *out = allocate ? allocate(text.data(), static_cast<UINT>(text.size())) : nullptr;
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -23,6 +67,22 @@ void setObject(VARIANT* out, IDispatch* object) {
     out->pdispVal = object;
 }
 
+// Screen readers in other processes reach the objects through COM, which starts with the first
+// question and ends with the program.
+class ComApartment {
+public:
+    ComApartment() : started(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComApartment() {
+        if (started)
+            CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool started;
+};
+
 } // namespace
 
 AccessibleObject::AccessibleObject(HWND window) : hwnd(window) {}
@@ -30,7 +90,10 @@ AccessibleObject::AccessibleObject(HWND window) : hwnd(window) {}
 LRESULT AccessibleObject::answerGetObject(WPARAM flags) {
     if (!connected)
         return 0;
-    return LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(this));
+    // The libraries come first, so that they go only after the apartment has closed.
+    const auto handOver = ScreenReaderLibraries::get().lresultFromObject;
+    static const ComApartment apartment;
+    return handOver ? handOver(__uuidof(IAccessible), flags, static_cast<IAccessible*>(this)) : 0;
 }
 
 void AccessibleObject::disconnect() {
@@ -158,7 +221,7 @@ HRESULT AccessibleObject::get_accDefaultAction(VARIANT child, BSTR* action) {
 HRESULT AccessibleObject::get_accRole(VARIANT child, VARIANT* out) {
     if (!out)
         return E_POINTER;
-    VariantInit(out);
+    clearVariant(out);
     if (const HRESULT checked = check(child); checked != S_OK)
         return checked;
     setChild(out, role(child.lVal));
@@ -168,7 +231,7 @@ HRESULT AccessibleObject::get_accRole(VARIANT child, VARIANT* out) {
 HRESULT AccessibleObject::get_accState(VARIANT child, VARIANT* out) {
     if (!out)
         return E_POINTER;
-    VariantInit(out);
+    clearVariant(out);
     if (const HRESULT checked = check(child); checked != S_OK)
         return checked;
     setChild(out, state(child.lVal));
@@ -198,7 +261,7 @@ HRESULT AccessibleObject::get_accKeyboardShortcut(VARIANT, BSTR* shortcut) {
 HRESULT AccessibleObject::get_accFocus(VARIANT* focused) {
     if (!focused)
         return E_POINTER;
-    VariantInit(focused);
+    clearVariant(focused);
     if (!connected)
         return RPC_E_DISCONNECTED;
     const long child = focusedChild();
@@ -216,7 +279,7 @@ HRESULT AccessibleObject::get_accFocus(VARIANT* focused) {
 
 HRESULT AccessibleObject::get_accSelection(VARIANT* selected) {
     if (selected)
-        VariantInit(selected);
+        clearVariant(selected);
     return connected ? S_FALSE : RPC_E_DISCONNECTED;
 }
 
@@ -243,7 +306,7 @@ HRESULT AccessibleObject::accLocation(long* left, long* top, long* width, long* 
 HRESULT AccessibleObject::accNavigate(long direction, VARIANT start, VARIANT* end) {
     if (!end)
         return E_POINTER;
-    VariantInit(end);
+    clearVariant(end);
     if (const HRESULT checked = check(start); checked != S_OK)
         return checked;
     long target = -1;
@@ -279,7 +342,7 @@ HRESULT AccessibleObject::accNavigate(long direction, VARIANT start, VARIANT* en
 HRESULT AccessibleObject::accHitTest(long x, long y, VARIANT* child) {
     if (!child)
         return E_POINTER;
-    VariantInit(child);
+    clearVariant(child);
     if (!connected)
         return RPC_E_DISCONNECTED;
     POINT point{x, y};
@@ -349,7 +412,8 @@ long AccessibleObject::focusedChild() const {
 
 IDispatch* AccessibleObject::parentObject() const {
     IDispatch* parent = nullptr;
-    AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                               reinterpret_cast<void**>(&parent));
+    if (const auto find = ScreenReaderLibraries::get().accessibleObjectFromWindow)
+        find(hwnd, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+             reinterpret_cast<void**>(&parent));
     return parent;
 }

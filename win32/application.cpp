@@ -12,8 +12,6 @@
 #include <memory>
 
 TApplication::TApplication() : titleText(wideText(applicationTitle(ownExecutablePath()))) {
-    // Screen readers in other processes reach the window's objects through COM.
-    comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     setErrorBoxCaption(titleText);
@@ -37,8 +35,6 @@ TApplication::TApplication() : titleText(wideText(applicationTitle(ownExecutable
 TApplication::~TApplication() {
     if (handle())
         DestroyWindow(handle());
-    if (comStarted)
-        CoUninitialize();
 }
 
 // The file read at start is the one written at close, wherever the executable is by then. The
@@ -60,13 +56,16 @@ TForm1::Connections TApplication::formConnections() {
     return connections;
 }
 
+// The main window is painted first and the task-bar button shown after it, so that the window
+// appears as soon as it can.
 void TApplication::run(TForm1& form, int show) {
     mainForm = &form;
     if (show == SW_SHOWMINNOACTIVE) {
         ShowWindow(handle(), SW_SHOWMINNOACTIVE);
     } else {
-        ShowWindow(handle(), SW_SHOWNOACTIVATE);
         ShowWindow(form.handle(), show == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+        UpdateWindow(form.handle());
+        ShowWindow(handle(), SW_SHOWNOACTIVATE);
     }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -39,7 +39,6 @@ private:
     // Shows the main window again when the task-bar button is restored.
     void showMainForm();
 
-    bool comStarted = false;
     std::wstring titleText;
     TForm1* mainForm = nullptr;
 };

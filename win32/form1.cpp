@@ -21,6 +21,8 @@ constexpr int SettId = 110;
 // the message queue as the mouse's would be.
 constexpr UINT PressSegmentMessage = WM_APP + 1;
 constexpr UINT PressPictureMessage = WM_APP + 2;
+// Builds what the first view does not show, once the window has been painted.
+constexpr UINT BuildHiddenMessage = WM_APP + 3;
 // How far one click on a scroll bar's arrow moves, at 96 pixels per inch.
 constexpr int ScrollLine = 8;
 
@@ -165,7 +167,7 @@ protected:
         case InvertChild:
             return childWindowRect(form.CheckBox9.handle());
         case SettChild:
-            return childWindowRect(form.Sett.handle());
+            return form.Sett.place();
         default:
             return AccessibleObject::location(child);
         }
@@ -227,6 +229,8 @@ TForm1::TForm1(HWND owner, Connections links) : connections(std::move(links)) {
     // The controls show the design until the creation handler has drawn the first time.
     showForm();
     runShowingErrors([this] { FormCreate(); });
+    // The program paints the window before its message loop starts, so this comes afterwards.
+    PostMessageW(handle(), BuildHiddenMessage, 0, 0);
 }
 
 TForm1::~TForm1() {
@@ -253,7 +257,14 @@ void TForm1::createControls() {
         items.push_back(wideText(caption));
     Sett.create(handle(), SettId, wideText(SettCaption), items, accessibleObject.get());
     Sett.setDescription(wideText(SettDescription));
+}
 
+// The hidden Settings group and the picture's tooltip, which nobody sees at first, are built once
+// the window is on the screen, so that it appears sooner.
+void TForm1::buildHidden() {
+    Sett.realize();
+    if (tooltip)
+        return;
     tooltip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle(), nullptr,
@@ -268,6 +279,7 @@ void TForm1::createControls() {
     SendMessageW(tooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tooltip.get(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(500, 0));
     SendMessageW(tooltip.get(), TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(2500, 0));
+    placeTooltip();
 }
 
 // The window font grows with the screen's resolution, and when its text height then differs
@@ -293,6 +305,8 @@ void TForm1::applyLayout(int dpi) {
 }
 
 void TForm1::placeTooltip() {
+    if (!tooltip)
+        return;
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = handle();
@@ -497,6 +511,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case PressPictureMessage:
         Image1Click();
+        return 0;
+    case BuildHiddenMessage:
+        buildHidden();
         return 0;
     case WM_DESTROY:
         onDestroy();

@@ -104,6 +104,7 @@ private:
     void onDestroy();
 
     void createControls();
+    void buildHidden();
     // Places every control, makes the fonts and sets the scroll range for a screen resolution.
     void applyLayout(int dpi);
     // Brings every control up to what the form logic holds.

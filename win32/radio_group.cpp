@@ -101,25 +101,41 @@ RadioGroup::~RadioGroup() {
 }
 
 void RadioGroup::create(HWND parent, int groupId, const std::wstring& caption,
-                        const std::vector<std::wstring>& itemCaptions, IAccessible* parentObject) {
+                        const std::vector<std::wstring>& itemCaptions, IAccessible* aboveGroup) {
+    parentWindow = parent;
+    parentObject = aboveGroup;
+    id = groupId;
+    captionText = caption;
+    captions = itemCaptions;
+}
+
+void RadioGroup::realize() {
+    if (handle())
+        return;
     WNDCLASSEXW windowClass{};
     windowClass.lpszClassName = L"TRadioGroup";
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     registerClass(windowClass);
 
-    id = groupId;
-    captionText = caption;
-    createWindow(WS_EX_CONTROLPARENT, L"TRadioGroup", caption.c_str(), WS_CHILD | WS_CLIPSIBLINGS,
-                 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(groupId)));
+    createWindow(WS_EX_CONTROLPARENT, L"TRadioGroup", captionText.c_str(),
+                 WS_CHILD | WS_CLIPSIBLINGS, bounds.left, bounds.top, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top, parentWindow,
+                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
     accessibleObject.create(*this, parentObject);
-    for (std::size_t k = 0; k < itemCaptions.size(); ++k) {
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        const bool checked = static_cast<int>(k) == checkedItem;
         items.emplace_back(CreateWindowExW(
-            0, WC_BUTTONW, itemCaptions[k].c_str(), WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, 0, 0, 0,
-            0, handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstItemId + k)),
+            0, WC_BUTTONW, captions[k].c_str(),
+            WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | (checked ? WS_TABSTOP : 0), 0, 0, 0, 0,
+            handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstItemId + k)),
             GetModuleHandleW(nullptr), nullptr));
+        if (font)
+            SendMessageW(items.back().get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (checked)
+            Button_SetCheck(items.back().get(), BST_CHECKED);
     }
-    updateTabStops();
+    layoutItems();
 }
 
 void RadioGroup::setItemIndex(int index) {
@@ -128,8 +144,9 @@ void RadioGroup::setItemIndex(int index) {
         return;
     const int previous = checkedItem;
     checkedItem = index;
-    for (int k = 0; k < count(); ++k)
-        Button_SetCheck(items[k].get(), k == checkedItem ? BST_CHECKED : BST_UNCHECKED);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        Button_SetCheck(items[k].get(),
+                        static_cast<int>(k) == checkedItem ? BST_CHECKED : BST_UNCHECKED);
     updateTabStops();
     if (accessibleObject) {
         if (previous >= 0)
@@ -139,20 +156,24 @@ void RadioGroup::setItemIndex(int index) {
     }
 }
 
-bool RadioGroup::visible() const {
-    return IsWindowVisible(handle()) != FALSE;
-}
-
 void RadioGroup::setVisible(bool show) {
-    if (show == ((GetWindowLongW(handle(), GWL_STYLE) & WS_VISIBLE) != 0))
+    if (show == shown)
+        return;
+    shown = show;
+    if (show)
+        realize();
+    if (!handle())
         return;
     const HWND focus = GetFocus();
     if (!show && focus && IsChild(handle(), focus))
-        SetFocus(GetParent(handle()));
+        SetFocus(parentWindow);
     ShowWindow(handle(), show ? SW_SHOWNA : SW_HIDE);
 }
 
 void RadioGroup::setPlace(const RECT& client) {
+    bounds = client;
+    if (!handle())
+        return;
     SetWindowPos(handle(), nullptr, client.left, client.top, client.right - client.left,
                  client.bottom - client.top, SWP_NOZORDER | SWP_NOACTIVATE);
     layoutItems();
@@ -160,6 +181,8 @@ void RadioGroup::setPlace(const RECT& client) {
 
 void RadioGroup::setFont(HFONT newFont) {
     font = newFont;
+    if (!handle())
+        return;
     for (const WindowHandle& item : items)
         SendMessageW(item.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     layoutItems();
@@ -189,19 +212,15 @@ bool RadioGroup::handleKey(const MSG& message) {
 }
 
 HWND RadioGroup::tabStop() const {
-    return checkedItem >= 0 ? items[checkedItem].get() : nullptr;
+    return itemHandle(checkedItem);
 }
 
 std::wstring RadioGroup::itemCaption(int k) const {
-    if (k < 0 || k >= count())
-        return {};
-    std::wstring text(GetWindowTextLengthW(items[k].get()) + 1, L'\0');
-    text.resize(GetWindowTextW(items[k].get(), text.data(), static_cast<int>(text.size())));
-    return text;
+    return k >= 0 && k < count() ? captions[k] : std::wstring();
 }
 
 HWND RadioGroup::itemHandle(int k) const {
-    return k >= 0 && k < count() ? items[k].get() : nullptr;
+    return k >= 0 && k < static_cast<int>(items.size()) ? items[k].get() : nullptr;
 }
 
 AccessibleObject* RadioGroup::accessible() const {
@@ -274,6 +293,8 @@ void RadioGroup::onDestroy() {
 }
 
 void RadioGroup::layoutItems() {
+    if (!handle())
+        return;
     RECT client{};
     GetClientRect(handle(), &client);
     int textHeight = 0;
@@ -292,7 +313,7 @@ void RadioGroup::layoutItems() {
 }
 
 void RadioGroup::updateTabStops() {
-    for (int k = 0; k < count(); ++k) {
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
         const HWND item = items[k].get();
         const LONG style = GetWindowLongW(item, GWL_STYLE);
         SetWindowLongW(item, GWL_STYLE,
@@ -309,7 +330,7 @@ void RadioGroup::userChecks(int k) {
 }
 
 int RadioGroup::itemOf(HWND window) const {
-    for (int k = 0; k < count(); ++k)
+    for (int k = 0; k < static_cast<int>(items.size()); ++k)
         if (items[k].get() == window)
             return k;
     return -1;
