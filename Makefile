@@ -6,23 +6,26 @@ BENCH_BUILD ?= build-bench
 DEB_BUILD   ?= build-deb
 WEB_BUILD   ?= build-web
 WIN_BUILD   ?= build-win
+WIN_MSI_BUILD ?= build-win-msi
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX      ?= $(HOME)/.local
 
-.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench deb web windows install clean
+.PHONY: all deps build run test unit-asan fuzz fuzz-merge bench deb web windows windows-packages \
+    install clean
 
 all: build
 
 # Each target installs only the package groups (tools/deps/GROUP.txt) it needs: building and
 # running need the build group alone; the targets below add their own groups.
 DEP_GROUPS = build
-test: DEP_GROUPS = build test deb web windows
+test: DEP_GROUPS = build test deb web windows windows-packages
 unit-asan fuzz fuzz-merge: DEP_GROUPS = build test
 bench: DEP_GROUPS = build bench web windows
 deb: DEP_GROUPS = build deb
 web: DEP_GROUPS = web
 windows: DEP_GROUPS = windows
+windows-packages: DEP_GROUPS = windows windows-packages
 
 deps:
 	@bash tools/install-deps.sh $(DEP_GROUPS)
@@ -66,7 +69,7 @@ fuzz-merge: deps $(FUZZ_BUILD)/CMakeCache.txt
 
 # The package, the page and the Windows edition are built first, for the tests that check them;
 # the Windows edition's own tests then run under Wine.
-test: build unit-asan fuzz deb web windows
+test: build unit-asan fuzz deb web windows windows-packages
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -104,9 +107,11 @@ web: deps
 
 # The Windows edition, cross-built with mingw-w64: the window program and segcode for 64-bit
 # Windows, each one file. The last two lines printed are their paths.
-# Its tests compare segcode.exe with the Linux segcode of $(BUILD), which `test` builds first.
+# Its tests compare segcode.exe with the Linux segcode of $(BUILD), and check the version of the
+# Debian package of $(DEB_BUILD); `test` builds both first.
 WIN_OPTIONS =
-test: WIN_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_LINUX_BUILD=$(abspath $(BUILD))
+test: WIN_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_LINUX_BUILD=$(abspath $(BUILD)) \
+    -DSEGMENTOR_DEB_BUILD=$(abspath $(DEB_BUILD))
 windows: deps
 	cmake -S . -B $(WIN_BUILD) --toolchain tools/windows/mingw-w64.cmake \
 	    -DCMAKE_BUILD_TYPE=MinSizeRel $(WIN_OPTIONS)
@@ -114,8 +119,20 @@ windows: deps
 	@echo $(abspath $(WIN_BUILD))/segmentor.exe
 	@echo $(abspath $(WIN_BUILD))/segcode.exe
 
+# The Windows packages, both written into the Windows build's folder: the portable zip from that
+# build, and the installer from a second build whose window keeps its wiring in %APPDATA%, as the
+# Debian package's keeps it in ~/.config. The last two lines printed are their paths.
+windows-packages: deps windows
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_zip
+	cmake -S . -B $(WIN_MSI_BUILD) --toolchain tools/windows/mingw-w64.cmake \
+	    -DCMAKE_BUILD_TYPE=MinSizeRel -DSEGMENTOR_SETTINGS_IN_CONFIG_DIR=ON \
+	    -DSEGMENTOR_PACKAGE_DIR=$(abspath $(WIN_BUILD))
+	cmake --build $(WIN_MSI_BUILD) -j $(JOBS) --target windows_msi
+	@cat $(WIN_BUILD)/package-path.txt $(WIN_MSI_BUILD)/package-path.txt
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) $(WEB_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) $(WEB_BUILD) $(WIN_BUILD) \
+	    $(WIN_MSI_BUILD)
