@@ -8,21 +8,25 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include <memory>
-
 namespace {
 
-struct TaskMemoryFreer {
-    void operator()(wchar_t* memory) const { ::CoTaskMemFree(memory); }
-};
-
-// The user's roaming application data folder, %APPDATA%; empty when the system cannot tell.
+// The user's roaming application data folder, %APPDATA%; empty when the system cannot tell. The
+// shell and COM libraries it takes are loaded only for the question, since most starts find the
+// file beside the program and need neither.
 std::string roamingAppData() {
+    const SystemLibrary shell(L"shell32.dll");
+    const SystemLibrary com(L"ole32.dll");
+    const auto knownFolderPath =
+        shell.function<decltype(&::SHGetKnownFolderPath)>("SHGetKnownFolderPath");
+    const auto taskMemFree = com.function<decltype(&::CoTaskMemFree)>("CoTaskMemFree");
+    if (!knownFolderPath || !taskMemFree)
+        return std::string();
     wchar_t* folder = nullptr;
     const HRESULT result =
-        ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder);
-    const std::unique_ptr<wchar_t, TaskMemoryFreer> owned(folder);
-    return SUCCEEDED(result) && folder ? utf8Text(folder) : std::string();
+        knownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder);
+    const std::string path = SUCCEEDED(result) && folder ? utf8Text(folder) : std::string();
+    taskMemFree(folder);
+    return path;
 }
 
 } // namespace
@@ -56,6 +60,10 @@ std::string settingsPathForProgram(std::string_view executablePath, SettingsPlac
     // Only asked when the answer counts, since asking creates a file for a moment.
     facts.folderWritable = place == SettingsPlace::BesideExecutable && !facts.besideFileExists &&
                            folderTakesNewFiles(beside);
+    // Without the roaming folder the rule can only answer beside the program; only when it
+    // cannot is the folder asked for.
+    if (std::string beside = locateSettings(executablePath, place, facts); !beside.empty())
+        return beside;
     const std::string appData = roamingAppData();
     facts.appData = appData.empty() ? nullptr : appData.c_str();
     return locateSettings(executablePath, place, facts);

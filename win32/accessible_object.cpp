@@ -3,31 +3,47 @@
 namespace {
 
 // The libraries that only screen readers need are loaded when the first one asks, not at start:
-// oleacc for handing the objects over, oleaut32 for the texts. Both come with every Windows.
+// ole32 for COM, oleacc for handing the objects over, oleaut32 for the texts. All come with every
+// Windows, and are taken from the system folder alone, never from beside the program.
 class ScreenReaderLibraries {
 public:
     static const ScreenReaderLibraries& get() {
         static const ScreenReaderLibraries libraries;
+        loaded = true;
         return libraries;
     }
 
+    // Whether a screen reader has asked yet, without loading anything.
+    static bool wereLoaded() { return loaded; }
+
+    decltype(&::CoInitializeEx) coInitializeEx = nullptr;
+    decltype(&::CoUninitialize) coUninitialize = nullptr;
+    decltype(&::CoDisconnectObject) coDisconnectObject = nullptr;
     decltype(&::LresultFromObject) lresultFromObject = nullptr;
     decltype(&::AccessibleObjectFromWindow) accessibleObjectFromWindow = nullptr;
     decltype(&::SysAllocStringLen) sysAllocStringLen = nullptr;
 
 private:
     ScreenReaderLibraries()
-        : oleacc(LoadLibraryW(L"oleacc.dll")), oleaut32(LoadLibraryW(L"oleaut32.dll")) {
+        : ole32(systemLibrary(L"ole32.dll")), oleacc(systemLibrary(L"oleacc.dll")),
+          oleaut32(systemLibrary(L"oleaut32.dll")) {
+        coInitializeEx = function<decltype(coInitializeEx)>(ole32, "CoInitializeEx");
+        coUninitialize = function<decltype(coUninitialize)>(ole32, "CoUninitialize");
+        coDisconnectObject = function<decltype(coDisconnectObject)>(ole32, "CoDisconnectObject");
         lresultFromObject = function<decltype(lresultFromObject)>(oleacc, "LresultFromObject");
         accessibleObjectFromWindow =
             function<decltype(accessibleObjectFromWindow)>(oleacc, "AccessibleObjectFromWindow");
         sysAllocStringLen = function<decltype(sysAllocStringLen)>(oleaut32, "SysAllocStringLen");
     }
     ~ScreenReaderLibraries() {
-        if (oleacc)
-            FreeLibrary(oleacc);
-        if (oleaut32)
-            FreeLibrary(oleaut32);
+        for (HMODULE library : {oleaut32, oleacc, ole32}) {
+            if (library)
+                FreeLibrary(library);
+        }
+    }
+
+    static HMODULE systemLibrary(const wchar_t* name) {
+        return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     }
 
     template <typename Function> static Function function(HMODULE library, const char* name) {
@@ -36,6 +52,8 @@ private:
                        : nullptr;
     }
 
+    static inline bool loaded = false;
+    HMODULE ole32;
     HMODULE oleacc;
     HMODULE oleaut32;
 };
@@ -71,16 +89,20 @@ void setObject(VARIANT* out, IDispatch* object) {
 // question and ends with the program.
 class ComApartment {
 public:
-    ComApartment() : started(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ComApartment() {
+        const auto& libraries = ScreenReaderLibraries::get();
+        started = libraries.coInitializeEx && libraries.coUninitialize &&
+                  SUCCEEDED(libraries.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    }
     ~ComApartment() {
         if (started)
-            CoUninitialize();
+            ScreenReaderLibraries::get().coUninitialize();
     }
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
 
 private:
-    bool started;
+    bool started = false;
 };
 
 } // namespace
@@ -100,8 +122,12 @@ void AccessibleObject::disconnect() {
     if (!connected)
         return;
     connected = false;
-    // Screen readers in other processes are told at once, not when they next ask.
-    CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+    // Screen readers in other processes are told at once, not when they next ask; where none has
+    // asked yet, no object was handed out and COM was never started.
+    if (!ScreenReaderLibraries::wereLoaded())
+        return;
+    if (const auto disconnectObject = ScreenReaderLibraries::get().coDisconnectObject)
+        disconnectObject(static_cast<IAccessible*>(this), 0);
 }
 
 void AccessibleObject::notify(DWORD event, long child) const {
