@@ -103,7 +103,7 @@ export async function litSegments(page) {
     for (const letter of Object.keys(SegmentNames)) {
         const button = segment(page, letter);
         const pressed = (await button.getAttribute('aria-pressed')) === 'true';
-        const fill = await button.locator('rect').evaluate((rect) => getComputedStyle(rect).fill);
+        const fill = await button.locator('rect').first().evaluate((rect) => getComputedStyle(rect).fill);
         const red = fill === 'rgb(255, 0, 0)';
         if (red !== pressed || (!red && fill !== 'rgb(0, 0, 0)'))
             fail(`segment ${letter} is ${pressed ? '' : 'not '}pressed but drawn ${fill}`);

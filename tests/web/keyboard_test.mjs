@@ -37,7 +37,7 @@ await withBrowser(async (context) => {
         [page.getByRole('checkbox', { name: /^Mirror/ }), 'Mirror'],
         [page.getByRole('spinbutton', { name: /^Digits/ }).first(), 'the glyphs\' digits'],
         [page.getByRole('combobox', { name: 'Format' }), 'Format'],
-        [page.getByRole('button', { name: 'Copy' }), 'Copy'],
+        [page.getByRole('button', { name: 'Copy', exact: true }), 'Copy'],
         [page.getByRole('button', { name: 'Start' }), 'the discovery\'s Start'],
     ];
     for (const [control, what] of controls) {
@@ -97,7 +97,7 @@ await withBrowser(async (context) => {
     await page.keyboard.press('ArrowDown');
     expectEqual(await exports.getByRole('textbox', { name: 'Exported text' }).inputValue(),
         expected, 'the hexadecimal table');
-    await tabTo(page, exports.getByRole('button', { name: 'Copy' }), 'Copy');
+    await tabTo(page, exports.getByRole('button', { name: 'Copy', exact: true }), 'Copy');
     await page.keyboard.press('Enter');
     await exports.getByRole('status').filter({ hasText: 'Copied' }).waitFor();
     expectEqual(await page.evaluate(() => navigator.clipboard.readText()), expected, 'copied');
