@@ -186,7 +186,7 @@ rss_small=$(printf '%s\n' "${rss_runs_small[@]}" | median)
 rm -f "$big"
 
 # --- 5: the browser page ---------------------------------------------------------------------------
-say "browser page: size, first readout against the floor page, press"
+say "browser page: size, first readout against the floor page, press, hostile inputs"
 page_bytes=$(stat -c %s "$web/segmentor.html")
 page_gzip=$(gzip -9c "$web/segmentor.html" | wc -c)
 node "$here/web_bench.mjs" "$web/segmentor.html" "$web/segmentor-floor.html" "$driver" "$runs" \
@@ -195,6 +195,7 @@ web_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/web.txt"; }
 readout_page=$(web_value first_readout_ms)
 readout_floor=$(web_value floor_readout_ms)
 press_page=$(web_value press_us)
+hostile_page=$(web_value hostile_input_ms)
 
 # --- RESULTS.md --------------------------------------------------------------------------------------
 say "writing $results"
@@ -236,6 +237,7 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 | 5a. The browser page \`segmentor.html\`, one file with everything inline | $page_bytes bytes, $page_gzip gzipped (\`gzip -9\`) | – | – | – | – |
 | 5b. The page in chromium, navigation to the first readout, median of $runs | $(fixed "$readout_page" 1) ms | $(fixed "$readout_floor" 1) ms (the same module, one readout) | $r_readout | ≤ 1.5 | $(meets "$r_readout" "<=" 1.5) |
 | 5c. One press on a segment in the page to the updated readout, median of $runs batches | $(fixed "$press_page" 1) µs | – | – | ≤ 1000 µs | $(meets "$press_page" "<=" 1000) |
+| 5d. The longest handler of a hostile input, from the event to its message (1 MB text or wiring, Digits 100000, a 50 MB \`.sav\`) | $(fixed "$hostile_page" 1) ms | – | – | ≤ 100 ms | $(meets "$hostile_page" "<=" 100) |
 
 The text floor against the empty floor: start-up $(ratio "$frame_text" "$frame_floor"), memory
 $(ratio "$rss_text" "$rss_floor"). From the close request to the end of the process Segmentor takes

@@ -35,7 +35,7 @@ await withBrowser(async (context) => {
         [page.getByRole('textbox', { name: 'Masks or order:' }), 'the wiring editor'],
         [page.getByRole('checkbox', { name: /^Flip/ }), 'Flip'],
         [page.getByRole('checkbox', { name: /^Mirror/ }), 'Mirror'],
-        [page.getByRole('spinbutton', { name: /^Digits/ }).first(), 'the glyphs\' digits'],
+        [page.getByRole('textbox', { name: /^Digits/ }).first(), 'the glyphs\' digits'],
         [page.getByRole('combobox', { name: 'Format' }), 'Format'],
         [page.getByRole('button', { name: 'Copy', exact: true }), 'Copy'],
         [page.getByRole('button', { name: 'Start' }), 'the discovery\'s Start'],
