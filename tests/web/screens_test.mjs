@@ -2,7 +2,8 @@
 // every segment, the Invert box, the picture and the readout can be seen whole, nothing makes
 // the page scroll sideways, a tap toggles each segment, and a long press on b opens a Settings
 // list that lies on the screen, where choosing Q0 rewires b. On the touch screens every control of
-// the digit part is a target of 44 pixels square, and the help fits the screen.
+// the digit part is a target of 44 pixels square, and the help fits the screen. A window made
+// narrow and wide again fits each width it takes.
 import {
     bitItem, expectEqual, invertBox, openPage, readout, segment, settingsList, SegmentNames, step,
     withBrowser,
@@ -108,3 +109,16 @@ for (const screen of screens) {
         await help.getByRole('button', { name: 'OK' }).click();
     }, { viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor, hasTouch: true });
 }
+
+step('a desktop window made as narrow as a phone and wide again');
+await withBrowser(async (context) => {
+    const page = await openPage(context);
+    for (const width of [320, 500, 390, 1280, 360]) {
+        await page.setViewportSize({ width, height: 700 });
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+            requestAnimationFrame(resolve))));
+        expectEqual(await page.evaluate(() => document.documentElement.scrollWidth), width,
+            `at ${width} pixels the page is as wide as the window`);
+        expectEqual(await seenWhole(page, segment(page, 'h')), true, `at ${width} pixels h seen whole`);
+    }
+}, { viewport: { width: 1280, height: 700 } });

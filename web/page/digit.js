@@ -237,8 +237,12 @@ SegmentorPage.parts.push((() => {
 
             // The form reaches as far as the controls do, the Settings list included.
             page.place(form, (edge) => (edge < 2 ? 0 : reach(places, edge - 2)));
+            // The heading is as wide as the part. A new width is fitted to in the next frame: a
+            // change of layout while the browser delivers sizes would leave it sizes it cannot
+            // deliver, which it reports as an error.
             fit();
-            new ResizeObserver(fit).observe(part);
+            new ResizeObserver(() => requestAnimationFrame(fit))
+                .observe(document.getElementById('digit-caption'));
 
             copyButton.addEventListener('click', copyByte);
             document.getElementById('digit-clear').addEventListener('click', () => {
