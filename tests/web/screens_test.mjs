@@ -1,20 +1,25 @@
-// The digit on small screens: on two phones held upright, and on a desktop screen zoomed to 400 %,
-// every segment, the Invert box, the picture and the readout can be seen whole, nothing makes
-// the page scroll sideways, a tap toggles each segment, and a long press on b opens a Settings
-// list that lies on the screen, where choosing Q0 rewires b. On the touch screens every control of
-// the digit part is a target of 44 pixels square, and the help fits the screen. A window made
-// narrow and wide again fits each width it takes.
+// The digit on touch screens: on two phones held upright, on a tablet, and on a desktop screen
+// zoomed to 400 %, every segment, the Invert box, the picture and the readout can be seen whole,
+// nothing makes the page scroll sideways, a tap toggles each segment, and a long press on b opens
+// a Settings list that lies on the screen, where choosing Q0 rewires b. Every control of the
+// digit part is a target of 44 pixels square, and the help fits the screen. A window made narrow
+// and wide again fits each width it takes.
 import {
     bitItem, expectEqual, invertBox, openPage, readout, segment, settingsList, SegmentNames, step,
-    withBrowser,
+    testArguments, withBrowser,
 } from './browser.mjs';
 
-const screens = [
-    { name: 'a 320 × 640 phone', viewport: { width: 320, height: 640 }, deviceScaleFactor: 2 },
-    { name: 'a 390 × 844 phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+const screens = {
+    phone320: { name: 'a 320 × 640 phone', viewport: { width: 320, height: 640 }, deviceScaleFactor: 2 },
+    phone390: { name: 'a 390 × 844 phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+    // A tablet has room for the window's layout; its finger needs the list as a sheet all the same.
+    tablet: { name: 'a 1024 × 768 tablet', viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 },
     // Zoom at 400 % leaves a 1280 × 800 screen 320 × 200 CSS pixels, each four device pixels.
-    { name: '1280 × 800 at 400 % zoom', viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
-];
+    zoom: { name: '1280 × 800 at 400 % zoom', viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
+};
+// Arguments after the common ones: the screens to try, by name, and "resize" for the window made
+// narrow and wide again; each group is a test of its own, which keeps each within its time.
+const chosen = testArguments;
 const fingerPixels = 44;
 
 // Whether the element, once scrolled to, lies whole on the screen; scrolling by fractions of a
@@ -54,7 +59,7 @@ async function expectTarget(locator, what) {
         `${what} is ${Math.round(box.width)} × ${Math.round(box.height)}, at least ${fingerPixels} square`);
 }
 
-for (const screen of screens) {
+for (const screen of chosen.filter((name) => name in screens).map((name) => screens[name])) {
     step(screen.name);
     await withBrowser(async (context) => {
         const page = await openPage(context);
@@ -110,15 +115,18 @@ for (const screen of screens) {
     }, { viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor, hasTouch: true });
 }
 
-step('a desktop window made as narrow as a phone and wide again');
-await withBrowser(async (context) => {
-    const page = await openPage(context);
-    for (const width of [320, 500, 390, 1280, 360]) {
-        await page.setViewportSize({ width, height: 700 });
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
-            requestAnimationFrame(resolve))));
-        expectEqual(await page.evaluate(() => document.documentElement.scrollWidth), width,
-            `at ${width} pixels the page is as wide as the window`);
-        expectEqual(await seenWhole(page, segment(page, 'h')), true, `at ${width} pixels h seen whole`);
-    }
-}, { viewport: { width: 1280, height: 700 } });
+if (chosen.includes('resize')) {
+    step('a desktop window made as narrow as a phone and wide again');
+    await withBrowser(async (context) => {
+        const page = await openPage(context);
+        for (const width of [320, 500, 390, 1280, 360]) {
+            await page.setViewportSize({ width, height: 700 });
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+                requestAnimationFrame(resolve))));
+            expectEqual(await page.evaluate(() => document.documentElement.scrollWidth), width,
+                `at ${width} pixels the page is as wide as the window`);
+            expectEqual(await seenWhole(page, segment(page, 'h')), true,
+                `at ${width} pixels h seen whole`);
+        }
+    }, { viewport: { width: 1280, height: 700 } });
+}

@@ -174,7 +174,10 @@ SegmentorPage.parts.push((() => {
     const reach = (rectangles, axis) =>
         Math.max(...rectangles.map((place) => place[axis] + place[axis + 2]));
 
-    // Picks the layout and the size of a design pixel for the width the part has.
+    const finger = matchMedia('(pointer: coarse)');
+
+    // Picks the layout and the size of a design pixel for the width the part has, and where the
+    // Settings list opens.
     function fit() {
         const width = part.clientWidth;
         const formWidth = reach(places, 0);
@@ -184,6 +187,7 @@ SegmentorPage.parts.push((() => {
         const pixel = phone ? Math.min(largestPixel, width / reach(touchAreas, 0)) : windowPixel;
         part.style.setProperty('--px', `${pixel}px`);
         part.dataset.layout = phone ? 'phone' : 'window';
+        part.dataset.sett = phone || finger.matches ? 'sheet' : 'window';
     }
 
     return {
@@ -243,6 +247,7 @@ SegmentorPage.parts.push((() => {
             fit();
             new ResizeObserver(() => requestAnimationFrame(fit))
                 .observe(document.getElementById('digit-caption'));
+            finger.addEventListener('change', fit);
 
             copyButton.addEventListener('click', copyByte);
             document.getElementById('digit-clear').addEventListener('click', () => {
