@@ -241,10 +241,12 @@ SegmentorPage.parts.push((() => {
 
             // The form reaches as far as the controls do, the Settings list included.
             page.place(form, (edge) => (edge < 2 ? 0 : reach(places, edge - 2)));
-            // The heading is as wide as the part. A new width is fitted to in the next frame: a
-            // change of layout while the browser delivers sizes would leave it sizes it cannot
-            // deliver, which it reports as an error.
-            fit();
+            // The part is fitted to its width when the browser next draws, before anything is
+            // seen: measuring it now would lay the page out once more before the first readout.
+            // The heading is as wide as the part; a new width is fitted to in the frame after,
+            // since a change of layout while the browser delivers sizes would leave it sizes it
+            // cannot deliver, which it reports as an error.
+            requestAnimationFrame(fit);
             new ResizeObserver(() => requestAnimationFrame(fit))
                 .observe(document.getElementById('digit-caption'));
             finger.addEventListener('change', fit);
