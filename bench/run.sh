@@ -194,7 +194,7 @@ rss_small=$(printf '%s\n' "${rss_runs_small[@]}" | median)
 rm -f "$big"
 
 # --- 5: the browser page ---------------------------------------------------------------------------
-say "browser page: size, first readout against the floor page, press"
+say "browser page: size, first readout against the floor page, press, hostile inputs"
 page_bytes=$(stat -c %s "$web/segmentor.html")
 page_gzip=$(gzip -9c "$web/segmentor.html" | wc -c)
 node "$here/web_bench.mjs" "$web/segmentor.html" "$web/segmentor-floor.html" "$driver" "$runs" \
@@ -203,6 +203,7 @@ web_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/web.txt"; }
 readout_page=$(web_value first_readout_ms)
 readout_floor=$(web_value floor_readout_ms)
 press_page=$(web_value press_us)
+hostile_page=$(web_value hostile_input_ms)
 
 # --- 6: the Windows edition under Wine ---------------------------------------------------------------
 say "windows: start-up and peak memory under Wine, $runs runs of each, alternating"
@@ -284,6 +285,7 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 | 5a. The browser page \`segmentor.html\`, one file with everything inline | $page_bytes bytes, $page_gzip gzipped (\`gzip -9\`) | – | – | – | – |
 | 5b. The page in chromium, navigation to the first readout, median of $runs | $(fixed "$readout_page" 1) ms | $(fixed "$readout_floor" 1) ms (the same module, one readout) | $r_readout | ≤ 1.5 | $(meets "$r_readout" "<=" 1.5) |
 | 5c. One press on a segment in the page to the updated readout, median of $runs batches | $(fixed "$press_page" 1) µs | – | – | ≤ 1000 µs | $(meets "$press_page" "<=" 1000) |
+| 5d. The longest handler of a hostile input, from the event to its message (1 MB text or wiring, Digits 100000, a 50 MB \`.sav\`) | $(fixed "$hostile_page" 1) ms | – | – | ≤ 100 ms | $(meets "$hostile_page" "<=" 100) |
 | 6a. \`segmentor.exe\` under Wine, exec to first painted frame, median of $runs | $(fixed "$win_frame_app" 1) ms | $(fixed "$win_frame_floor" 1) ms (Win32 window with one static label) | $r_win_frame | ≤ 1.10 | $(meets "$r_win_frame" "<=" 1.10) |
 | 6b. Peak resident memory of those runs under Wine, median | $win_rss_app KiB | $win_rss_floor KiB (same) | $r_win_rss | ≤ 1.10 | $(meets "$r_win_rss" "<=" 1.10) |
 | 6c. Size of \`segmentor.exe\` | $size_window bytes | – | – | ≤ 1048576 | $(meets "$size_window" "<=" 1048576) |

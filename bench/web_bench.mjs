@@ -1,6 +1,7 @@
 // Times the browser page in the system chromium: navigation to the first readout against the floor
-// page, alternating the two, and one segment press to the updated readout. Prints "name value"
-// lines for run.sh.
+// page, alternating the two, one segment press to the updated readout, and the longest handler of
+// a hostile input (a megabyte of text or wiring, a huge digit count, a 50 MB file). Prints "name
+// value" lines for run.sh.
 // Usage: node web_bench.mjs PAGE FLOOR_PAGE NODE_MODULES_FOLDER RUNS
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -81,9 +82,55 @@ const pressMeans = await page.evaluate((batches) => {
     }
     return means;
 }, runs);
+
+// The hostile inputs of the page's fields, each handed to its field's handler as a person's input
+// or choice delivers it; each handler's time to its message is noted, and the longest is the
+// figure. The file's handler reads the file only after its size has passed, so its message comes
+// after one turn of the event loop at most.
+await page.waitForFunction(() => document.querySelector('main').getAttribute('aria-busy') === 'false');
+const handlerMs = await page.evaluate(async () => {
+    const megabyte = 1 << 20;
+    const timed = (element, value, type, said) => {
+        element.value = value;
+        const start = performance.now();
+        element.dispatchEvent(new Event(type, { bubbles: true }));
+        const ms = performance.now() - start;
+        if (!said())
+            throw new Error(`${element.id}: no message after its handler`);
+        return ms;
+    };
+    const alertOf = (id) => () => document.getElementById(id).textContent !== '';
+    // The export takes its text when it exports a text.
+    document.querySelector('input[name="export-kind"][value="2"]').checked = true;
+    const times = [
+        timed(document.getElementById('glyphs-digits'), '100000', 'input', alertOf('glyphs-error')),
+        timed(document.getElementById('export-text'), '8'.repeat(megabyte), 'input',
+            alertOf('export-error')),
+        timed(document.getElementById('export-digits'), '100000', 'input', alertOf('export-error')),
+    ];
+    const edit = document.getElementById('wiring-edit');
+    edit.value = `16,${' '.repeat(megabyte)}64,1,8,2,32,128,4`;
+    let start = performance.now();
+    document.getElementById('wiring-form').requestSubmit();
+    times.push(performance.now() - start);
+    if (!alertOf('wiring-error')())
+        throw new Error('no message for the wiring');
+    const chooser = document.getElementById('settings-file-open');
+    const files = new DataTransfer();
+    files.items.add(new File([new Uint8Array(50 * megabyte)], 'large.sav'));
+    chooser.files = files.files;
+    const said = document.getElementById('settings-file-said');
+    start = performance.now();
+    chooser.dispatchEvent(new Event('change'));
+    while (!said.textContent.includes('not opened'))
+        await new Promise((resolve) => setTimeout(resolve, 0));
+    times.push(performance.now() - start);
+    return Math.max(...times);
+});
 await context.close();
 fs.rmSync(profile, { recursive: true, force: true });
 
 console.log(`first_readout_ms ${median(times.page)}`);
 console.log(`floor_readout_ms ${median(times.floor)}`);
 console.log(`press_us ${median(pressMeans) * 1000}`);
+console.log(`hostile_input_ms ${handlerMs}`);

@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "input_error.h"
 #include "message_text.h"
-#include "number_grammar.h"
+#include "text_listing.h"
 #include "usage_error.h"
 #include "wiring_text.h"
 
@@ -12,13 +12,13 @@
 
 namespace {
 
-// A display's width in digits, in the grammar of the other numbers on the command line: at least
-// one digit, and no more than a byte counts, which keeps a mistyped width from asking for millions.
+// A display's width in digits; the fault named after the option.
 std::size_t digitCount(std::string_view text) {
-    const StrictByteReading count = strictByte(text);
-    if (count.fault != ByteFault::None || count.value == 0)
-        throw UsageError("--digits: " + quoted(text) + " is not a number of digits from 1 to 255");
-    return count.value;
+    try {
+        return readDigitCount(text);
+    } catch (const InputError& error) {
+        throw UsageError(std::string("--digits: ") + error.what());
+    }
 }
 
 // The digits whose points light the colon; the fault named after the option.

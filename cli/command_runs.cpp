@@ -5,11 +5,13 @@
 #include "digit_picture.h"
 #include "discover.h"
 #include "glyph_font.h"
+#include "message_text.h"
 #include "number_grammar.h"
 #include "port_wiring.h"
 #include "segcode_help.h"
 #include "segments.h"
 #include "settings_file.h"
+#include "settings_report.h"
 #include "text_listing.h"
 #include "usage_error.h"
 #include "wiring_text.h"
@@ -39,16 +41,16 @@ WiringSource wiringSource(const CommandContext& context) {
         source.file = *line.savPath;
         const SettingsLoad load = LoadSettings(source.file, wiring.masks, wiring.invert);
         if (load.error)
-            throw UsageError("cannot read the settings file " + quoted(source.file) + ": " +
+            throw UsageError("cannot read the settings file " + quotedName(source.file) + ": " +
                              load.error.message());
         source.repairs = load.repairs;
     } else if (!context.besideSettingsPath.empty()) {
         source.file = context.besideSettingsPath;
         const SettingsLoad load = LoadSettings(source.file, wiring.masks, wiring.invert);
         if (load.unreadable())
-            context.err << "segcode: warning: cannot read the settings file " << quoted(source.file)
-                        << (load ? " to its end: " : ": ") << load.error.message()
-                        << (load ? "\n" : "; the default wiring is used\n");
+            context.err << "segcode: warning: cannot read the settings file "
+                        << quotedName(source.file) << (load ? " to its end: " : ": ")
+                        << load.error.message() << (load ? "\n" : "; the default wiring is used\n");
         source.repairs = load.repairs;
     }
     if (line.invert)
@@ -102,11 +104,30 @@ std::string colonFaultText(const ColonError& error, const ColonDigits& colon) {
     return error.what();
 }
 
+// A text fault in the terms of the command line: the display's width is --digits, and the font is
+// listed by segcode's help.
+std::string textFaultText(const TextError& error) {
+    switch (error.fault) {
+    case TextFault::NoGlyph:
+        return std::string(error.what()) + " (see 'segcode help font')";
+    case TextFault::MoreDigitsThanGiven:
+        return "the text needs " + std::to_string(error.needed) + " digits; --digits gives " +
+               std::to_string(error.given);
+    case TextFault::MoreDigitsThanAnyDisplay:
+    case TextFault::TooLong:
+    case TextFault::NoDigit:
+        break;
+    }
+    return error.what();
+}
+
 CodeListing textOf(const CommandLine& line, const PortWiring& wiring) {
     try {
         return textListing(line.operand, line.digits, wiring, line.view, line.colon);
     } catch (const ColonError& error) {
         throw UsageError(colonFaultText(error, line.colon));
+    } catch (const TextError& error) {
+        throw UsageError(textFaultText(error));
     }
 }
 
@@ -169,7 +190,8 @@ void runDecode(const CommandContext& context) {
 void runWiring(const CommandContext& context) {
     const WiringSource source = wiringSource(context);
     for (const SettingsRepair& repair : source.repairs)
-        context.err << "segcode: warning: " << settingsRepairText(source.file, repair) << '\n';
+        context.err << "segcode: warning: the settings file " << quotedName(source.file) << ": "
+                    << settingsRepairText(repair) << '\n';
     context.out << wiringReport(source.wiring, context.line.wiringFormat);
 }
 

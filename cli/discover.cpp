@@ -12,9 +12,6 @@
 
 namespace {
 
-// How much of a refused line its message quotes.
-constexpr std::size_t QuotedStart = 40;
-
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos)
@@ -37,8 +34,7 @@ bool readAnswer(std::istream& answers, std::string& line, int k) {
         }
         if (line.size() == MaxAnswerLength) {
             throw UsageError("the answer for " + portBitName(k) + " is longer than " +
-                             std::to_string(MaxAnswerLength) +
-                             " bytes: " + quoted(line.substr(0, QuotedStart)) + "...");
+                             std::to_string(MaxAnswerLength) + " bytes: " + quoted(line));
         }
         line += static_cast<char>(ch);
     }

@@ -172,8 +172,8 @@ A clock and a thermometer; under order:abcdefgh they give 06 DB 4F 66 and
   $ segcode text 12:34 --digits 4 --colon 2
   $ segcode text 23°C
 
-  --digits N       right-align the text on an N-digit display, blank digits
-                   on the left; a longer text is an error
+  --digits N       right-align the text on an N-digit display (N 1 to 255),
+                   blank digits on the left; a longer text is an error
   --colon N[,M]    the digits, counted from the left, whose points light the
                    colon: 2 on common 4-digit clock modules, 2,3 on those whose
                    two dots are the points of digits 2 and 3. A : then takes no

@@ -2,7 +2,6 @@
 
 #include "exports.h"
 #include "input_error.h"
-#include "message_text.h"
 #include "segments.h"
 #include "settings_file.h"
 #include "wiring_text.h"
@@ -63,24 +62,6 @@ std::string wiringWarnings(const SegmentMaskTable& masks) {
     std::string text;
     for (const WiringFault& fault : wiringFaults(masks))
         text += "warning: " + fault.text + '\n';
-    return text;
-}
-
-std::string settingsRepairText(const std::string& file, const SettingsRepair& repair) {
-    const std::string field = "the field of segment " +
-                              std::string(1, segmentLetter(repair.segment)) + ", " +
-                              quoted(repair.field) + ", ";
-    std::string text = "the settings file " + quoted(file) + ": ";
-    switch (repair.kind) {
-    case SettingsRepair::Kind::FieldCut:
-        return text + field + "is cut after " + std::to_string(SettingsFieldLength) +
-               " characters and the rest is read as the next field";
-    case SettingsRepair::Kind::MalformedField:
-        return text + field + "is no number, or one out of range, and gives the mask 0";
-    case SettingsRepair::Kind::LineFeedLineEnd:
-        return text + "the masks' line ends in LF alone, which ends no line, so the Invert word " +
-               "is not read and Invert is off; end the lines with CR LF";
-    }
     return text;
 }
 

@@ -6,7 +6,6 @@
 
 #include "formats.h"
 #include "port_wiring.h"
-#include "settings_file.h"
 
 #include <span>
 #include <string>
@@ -22,9 +21,6 @@ std::span<const WiringFormatRow> wiringFormats();
 
 // "warning: " and the fault's sentence, one line each.
 std::string wiringWarnings(const SegmentMaskTable& masks);
-
-// What the settings file's reader repaired, as a sentence that names the file.
-std::string settingsRepairText(const std::string& file, const SettingsRepair& repair);
 
 // The wiring in the format; the settings file's bytes carry the Invert choice too.
 std::string wiringReport(const PortWiring& wiring, WiringFormat format);

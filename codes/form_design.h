@@ -5,9 +5,11 @@
 #pragma once
 
 #include "segment_code.h"
+#include "segments.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // A rectangle in pixels at 96 pixels per inch, relative to the window's client area.
 struct DesignRect {
@@ -28,6 +30,22 @@ inline constexpr std::array<DesignRect, SegmentCount> SegmentPlaces{{
     {50, 95, 91, 21},   // g: middle bar
     {180, 190, 21, 21}, // h: decimal point
 }};
+// Where a press or a tap reaches each segment on the page, in the order a..h: the segment's own
+// place grown into the free space around it, so that a finger need not hit a bar 21 pixels wide.
+// Together they tile the digit's box from the client area's corner to the decimal point's right
+// edge and a little below the bottom bar, with no overlap and no other control inside; the
+// narrowest is 33 pixels across.
+inline constexpr std::array<DesignRect, SegmentCount> SegmentTouchAreas{{
+    {46, 0, 98, 65},     // a: above the top bar, down to half way to the middle bar
+    {144, 0, 66, 108},   // b: right of the upper right bar, out to the box's right edge
+    {144, 108, 33, 122}, // c: right of the lower right bar, up to half way to the point
+    {46, 153, 98, 77},   // d: below half way between the middle and bottom bars
+    {0, 108, 46, 122},   // e: left of the lower left bar
+    {0, 0, 46, 108},     // f: left of the upper left bar
+    {46, 65, 98, 88},    // g: half way up to the top bar and down to the bottom bar
+    {177, 108, 33, 122}, // h: the column of the decimal point
+}};
+
 inline constexpr DesignRect Label1Place{10, 255, 131, 36};
 inline constexpr DesignRect Image1Place{215, 205, 106, 106};
 inline constexpr DesignRect CheckBox9Place{155, 260, 56, 26};
@@ -67,6 +85,12 @@ inline constexpr const char* ReadoutName = "Код для порта";
 inline constexpr const char* PictureName = "Справка";
 inline constexpr const char* InvertDescription = "Код для индикатора, горящего при низком уровне";
 inline constexpr const char* SettDescription = "Бит порта для сегмента";
+
+// What a screen reader calls the Settings list while it is open for segment i, in the window's
+// words: "Settings — segment b".
+inline std::string settName(Segment i) {
+    return std::string(SettCaption) + " — segment " + segmentLetter(i);
+}
 
 // The help box's text: what the right button does, then, after three carriage returns that each
 // end a line, the contact address.

@@ -1,5 +1,7 @@
 #include "form_logic.h"
 
+#include "port_wiring.h"
+
 #include <algorithm>
 
 void FormLogic::formCreate(const SegmentMaskTable* masks, bool invert) {
@@ -39,6 +41,23 @@ void FormLogic::setInvert(bool on) {
 
 void FormLogic::setWiring(const SegmentMaskTable& masks) {
     segments.SegmentMask = masks;
+    settShown = false;
+    UpdateDisplay();
+}
+
+void FormLogic::closeSett() {
+    settShown = false;
+}
+
+void FormLogic::clearSegments() {
+    segments.PortByte = 0;
+    settShown = false;
+    UpdateDisplay();
+}
+
+void FormLogic::lightSegments() {
+    constexpr SegmentSet Every = 0xFF;
+    segments.PortByte = encodeSegments(segments.SegmentMask, Every, false);
     settShown = false;
     UpdateDisplay();
 }

@@ -34,6 +34,16 @@ public:
     // PortByte stays, as it does when a bit is chosen in the list.
     void setWiring(const SegmentMaskTable& masks);
 
+    // The page's own ways out of the Settings list, which the window does without: Escape, or a
+    // sheet's close button, hides it and changes nothing.
+    void closeSett();
+
+    // The page's buttons beside the digit: every segment dark (PortByte 0), or every segment lit
+    // (each port bit that drives a segment set). Each acts as a press does: the Settings list is
+    // hidden and the digit redrawn.
+    void clearSegments();
+    void lightSegments();
+
     bool segmentShownLit(Segment i) const { return shownLit[i]; }
     const std::string& readout() const { return readoutText; }
     bool invert() const { return invertChecked; }

@@ -3,6 +3,7 @@
 #include "byte_text.h"
 #include "glyph_font.h"
 #include "message_text.h"
+#include "number_grammar.h"
 
 #include <algorithm>
 
@@ -21,10 +22,9 @@ std::string characterText(std::string_view bytes, const TextCharacter& character
 SegmentSet drawnSegments(std::string_view bytes, const TextCharacter& character) {
     const std::optional<SegmentSet> form =
         character.valid ? characterForm(character.codePoint) : std::nullopt;
-    if (!form) {
-        throw InputError(characterText(bytes, character) +
-                         " has no glyph in the font (see 'segcode help font')");
-    }
+    if (!form)
+        throw TextError(TextFault::NoGlyph,
+                        characterText(bytes, character) + " has no glyph in the font");
     return *form;
 }
 
@@ -41,11 +41,24 @@ struct TextParts {
     std::vector<std::size_t> colons;
 };
 
+// A text that needs more digits than any display has, told as soon as its digits pass the limit.
+TextError tooManyDigits() {
+    return TextError(TextFault::MoreDigitsThanAnyDisplay,
+                     "the text needs more than " + std::to_string(MaxDisplayDigits) +
+                         " digits, the most a display may have");
+}
+
 TextParts textParts(std::string_view text, bool hasColonDigits) {
+    if (longerThan(text, MaxTextLength)) {
+        throw TextError(TextFault::TooLong,
+                        "the text is longer than " + std::to_string(MaxTextLength) + " characters");
+    }
     TextParts parts;
     std::vector<TextDigit>& digits = parts.digits;
     bool pointFree = false;
     while (!text.empty()) {
+        if (digits.size() > MaxDisplayDigits)
+            throw tooManyDigits();
         const TextCharacter character = firstCharacter(text);
         const std::string_view bytes = text.substr(0, character.size);
         text.remove_prefix(character.size);
@@ -86,16 +99,32 @@ void showColon(std::vector<TextDigit>& digits, std::size_t after, const ColonDig
 }
 } // namespace
 
+TextError::TextError(TextFault fault, std::string message, std::size_t needed, std::size_t given)
+    : InputError(message), fault(fault), needed(needed), given(given) {}
+
+std::size_t readDigitCount(std::string_view text) {
+    const StrictByteReading count = strictByte(text);
+    if (count.fault != ByteFault::None || count.value == 0) {
+        throw InputError(quoted(text) + " is not a number of digits from 1 to " +
+                         std::to_string(MaxDisplayDigits));
+    }
+    return count.value;
+}
+
 CodeListing textListing(std::string_view text, std::optional<std::size_t> digits,
                         const PortWiring& wiring, DisplayView view, const ColonDigits& colon) {
     const TextParts parts = textParts(text, !colon.empty());
     const std::size_t shown = parts.digits.size();
+    if (shown > MaxDisplayDigits)
+        throw tooManyDigits();
     if (digits && shown > *digits) {
-        throw InputError("the text needs " + std::to_string(shown) + " digits; --digits gives " +
-                         std::to_string(*digits));
+        throw TextError(TextFault::MoreDigitsThanGiven,
+                        "the text needs " + std::to_string(shown) +
+                            " digits, and the display has " + std::to_string(*digits),
+                        shown, *digits);
     }
     if (shown == 0 && !digits)
-        throw InputError("the text shows no digit; give at least one character");
+        throw TextError(TextFault::NoDigit, "the text shows no digit; give at least one character");
     const std::size_t blanks = digits ? *digits - shown : 0;
     std::vector<TextDigit> aligned(blanks, TextDigit{std::string(BlankName), 0});
     aligned.insert(aligned.end(), parts.digits.begin(), parts.digits.end());

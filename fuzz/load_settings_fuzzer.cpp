@@ -45,15 +45,17 @@ Reading readBytes(std::string_view bytes) {
 }
 
 // A repair names one of the eight masks and at most one field's characters; a cut field is a
-// whole field long; the line end comes last, once.
+// whole field long; the line end or the end of data comes last, once, with no field; a
+// byte-order mark is met in the first field only.
 void checkRepairs(const std::vector<SettingsRepair>& repairs) {
+    using Kind = SettingsRepair::Kind;
     for (std::size_t i = 0; i < repairs.size(); ++i) {
         const SettingsRepair& repair = repairs[i];
-        const bool lineEnd = repair.kind == SettingsRepair::Kind::LineFeedLineEnd;
+        const bool last = repair.kind == Kind::LineFeedLineEnd || repair.kind == Kind::DataEnded;
         if (repair.segment >= SegmentCount || repair.field.size() > SettingsFieldLength ||
-            (lineEnd && (i + 1 != repairs.size() || !repair.field.empty())) ||
-            (repair.kind == SettingsRepair::Kind::FieldCut &&
-             repair.field.size() != SettingsFieldLength))
+            (last && (i + 1 != repairs.size() || !repair.field.empty())) ||
+            (repair.kind == Kind::FieldCut && repair.field.size() != SettingsFieldLength) ||
+            (repair.kind == Kind::ByteOrderMark && repair.segment != 0))
             std::abort();
     }
 }

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr std::string_view OrderKeyword = "order:";
-
 void require(bool holds, const char* what, std::string_view input) {
     if (holds)
         return;
@@ -91,14 +89,18 @@ void checkByte(std::string_view input) {
                 "a byte reads differently in another case", input);
     }
 
-    // Any byte form serves as a mask, so eight of them are a wiring.
+    // Any byte form serves as a mask, so eight of them are a wiring, unless they make it longer
+    // than any wiring may be.
     std::string eight(input);
     for (int i = 1; i < SegmentCount; ++i)
         eight += "," + std::string(input);
     SegmentMaskTable same;
     same.fill(*byte);
-    require(accepted([&] { return parseWiring(eight); }) == same,
-            "eight copies of a byte do not read as a wiring of that mask", input);
+    const std::optional<SegmentMaskTable> read = accepted([&] { return parseWiring(eight); });
+    if (longerThan(eight, MaxWiringLength))
+        require(!read, "a wiring longer than the limit is read", input);
+    else
+        require(read == same, "eight copies of a byte do not read as a wiring of that mask", input);
 }
 
 void checkWiring(std::string_view input) {
@@ -117,13 +119,10 @@ void checkWiring(std::string_view input) {
     require(parseWiring(decimal) == *wiring, "a wiring printed as masks reads differently", input);
     require(parseWiring(named) == *wiring, "a wiring printed with bit names reads differently",
             input);
-    // "order:" is a keyword; what follows it is read in either case.
-    const std::size_t keyword = input.starts_with(OrderKeyword) ? OrderKeyword.size() : 0;
+    // A wiring reads the same in either case, the "order:" keyword included.
     for (auto change : {::toupper, ::tolower}) {
-        const std::string changed =
-            std::string(input.substr(0, keyword)) + inCase(input.substr(keyword), change);
-        require(parseWiring(changed) == *wiring, "a wiring reads differently in another case",
-                input);
+        require(parseWiring(inCase(input, change)) == *wiring,
+                "a wiring reads differently in another case", input);
     }
     // A wiring of distinct single bits can be written as an order, and reads back the same.
     if (const std::optional<std::string> order = wiringOrder(*wiring).text) {

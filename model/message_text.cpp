@@ -91,7 +91,25 @@ std::string shownText(std::string_view text) {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + shownText(text) + "'";
+    std::size_t kept = 0;
+    for (std::size_t count = 0; kept < text.size() && count < QuotedLength; ++count)
+        kept += firstCharacter(text.substr(kept)).size;
+    if (kept == text.size())
+        return "'" + shownText(text) + "'";
+    return "'" + shownText(text.substr(0, kept)) + "'...";
+}
+
+std::string quotedName(std::string_view name) {
+    return "'" + shownText(name) + "'";
+}
+
+bool longerThan(std::string_view text, std::size_t count) {
+    for (std::size_t seen = 0; !text.empty(); ++seen) {
+        if (seen == count)
+            return true;
+        text.remove_prefix(firstCharacter(text).size);
+    }
+    return false;
 }
 
 std::string codePointName(char32_t codePoint) {

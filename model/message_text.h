@@ -30,8 +30,21 @@ std::vector<TextCharacter> textCharacters(std::string_view text);
 // not UTF-8 as \xNN. Applying it twice changes nothing more.
 std::string shownText(std::string_view text);
 
-// shownText between single quotes, as every message quotes what the user gave.
+// The most characters of the user's text a message quotes; a message about a whole pasted file
+// stays one readable line.
+inline constexpr std::size_t QuotedLength = 40;
+
+// shownText between single quotes, as every message quotes what the user gave. A text of more
+// than QuotedLength characters is quoted as its first QuotedLength and "..." after the quote.
 std::string quoted(std::string_view text);
+
+// shownText between single quotes, whole however long: for a name that must be told exactly,
+// such as a file's path.
+std::string quotedName(std::string_view name);
+
+// Whether the text has more than count characters; it reads no further than that, so that an
+// input of any size is measured at once.
+bool longerThan(std::string_view text, std::size_t count);
 
 // "U+00E9": the code point in at least four upper-case hexadecimal digits.
 std::string codePointName(char32_t codePoint);

@@ -133,8 +133,21 @@ SegmentMaskTable parseWiringOrder(std::string_view letters) {
     return masks;
 }
 
+// Whether the text starts with "order:" in any case, as its letters may be in any case.
+bool hasOrderPrefix(std::string_view text) {
+    return text.size() >= OrderPrefix.size() &&
+           std::equal(OrderPrefix.begin(), OrderPrefix.end(), text.begin(),
+                      [](char want, char got) {
+                          return want == (got >= 'A' && got <= 'Z' ? got - 'A' + 'a' : got);
+                      });
+}
+
 SegmentMaskTable parseWiring(std::string_view text) {
-    if (text.starts_with(OrderPrefix))
+    if (longerThan(text, MaxWiringLength)) {
+        throw InputError("the wiring is longer than " + std::to_string(MaxWiringLength) +
+                         " characters; give eight masks or an order: string");
+    }
+    if (hasOrderPrefix(text))
         return parseWiringOrder(text.substr(OrderPrefix.size()));
     const std::vector<std::string_view> fields = maskFields(text);
     SegmentMaskTable masks{};

@@ -8,6 +8,7 @@
 #include "port_wiring.h"
 #include "segments.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,9 +42,15 @@ struct WiringOrder {
 
 WiringOrder wiringOrder(const SegmentMaskTable& masks);
 
+// The most characters a typed wiring may have: eight masks of ten characters with blanks around
+// their commas fit well within it.
+inline constexpr std::size_t MaxWiringLength = 200;
+
 // Reads eight masks for a to h separated by commas, blanks allowed on either side of a comma.
 // Each is a byte in number_grammar.h's strict mode or a port bit named Q0 to Q7. Text that starts
-// with "order:" is read by parseWiringOrder instead. A fault throws InputError.
+// with "order:" is read by parseWiringOrder instead. Keywords, like the letters and port bit names
+// after them, may be written in either case: "ORDER:abcdefgh" and "order:ABCDEFGH" are the same
+// wiring. A text longer than MaxWiringLength characters, and every other fault, throws InputError.
 SegmentMaskTable parseWiring(std::string_view text);
 
 // The text after "order:": eight characters, the segment letter that Q0, then Q1, ..., Q7 drives,

@@ -113,9 +113,16 @@ std::uint8_t readField(ByteSource& source, Segment segment, std::vector<Settings
     const std::string_view text(field, length);
     if (c > ' ')
         repairs.push_back({SettingsRepair::Kind::FieldCut, segment, std::string(text)});
-    // Running out of data before a field is no fault: the mask is simply 0.
-    if (length > 0 && readNumber(text).kind != NumberReading::Kind::Value)
+    // Running out of data before a field is no fault of the field: the mask is simply 0.
+    if (length == 0)
+        return 0;
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (segment == 0 && text.starts_with(ByteOrderMark)) {
+        repairs.push_back({SettingsRepair::Kind::ByteOrderMark, segment,
+                           std::string(text.substr(ByteOrderMark.size()))});
+    } else if (readNumber(text).kind != NumberReading::Kind::Value) {
         repairs.push_back({SettingsRepair::Kind::MalformedField, segment, std::string(text)});
+    }
     return lenientByte(text);
 }
 
@@ -136,8 +143,15 @@ SettingsLoad readSettings(const SettingsChunkReader& read, SegmentMaskTable& mas
     SettingsLoad load;
     load.loaded = true;
     ByteSource source(read);
-    for (Segment i = 0; i < SegmentCount; ++i)
+    for (Segment i = 0; i < SegmentCount; ++i) {
+        source.skipBlanks();
+        if (source.peek() == NoByte && !source.error()) {
+            load.repairs.push_back({SettingsRepair::Kind::DataEnded, i, {}});
+            std::fill(masks.begin() + i, masks.end(), 0);
+            break;
+        }
         masks[i] = readField(source, i, load.repairs);
+    }
     if (source.skipLine())
         load.repairs.push_back({SettingsRepair::Kind::LineFeedLineEnd, 0, {}});
     const int first = source.peek();

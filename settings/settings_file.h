@@ -31,11 +31,19 @@ struct SettingsRepair {
         // The masks' line ends in an LF alone, which does not end a line, so the Invert word was
         // not found on a line of its own and Invert is off.
         LineFeedLineEnd,
+        // The first field begins with a UTF-8 byte-order mark, which an editor may put at the
+        // start of a file; it makes that field no number, so the mask of a is 0, and a mark
+        // standing alone moves every later number on to the next segment.
+        ByteOrderMark,
+        // The data end (at the file's end or at a 0x1A byte) before the mask of segment; that
+        // mask and the ones after it are 0, and Invert is off.
+        DataEnded,
     };
     Kind kind;
-    // The mask the field was read for; 0 for a line end.
+    // The mask the field was read for, or the first mask with no data; 0 for a line end.
     Segment segment = 0;
-    // The field's characters as read (after a cut, the part kept); empty for a line end.
+    // The field's characters as read (after a cut, the part kept; after a byte-order mark, the
+    // part after it); empty for a line end and for the end of data.
     std::string field;
 
     bool operator==(const SettingsRepair&) const = default;

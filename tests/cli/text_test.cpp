@@ -60,6 +60,9 @@ TEST(Text, Faults) {
         {{"text", "12.5", "--digits", "2"}, "segcode: the text needs 3 digits; --digits gives 2"},
         {{"text", "..", "--digits", "1"}, "segcode: the text needs 2 digits; --digits gives 1"},
         {{"text", ""}, "segcode: the text shows no digit; give at least one character"},
+        {{"text", std::string(256, '8')},
+         "segcode: the text needs more than 255 digits, the most a display may have"},
+        {{"text", std::string(1001, '.')}, "segcode: the text is longer than 1000 characters"},
     };
     for (const Row& row : rows) {
         const SegcodeRun run = runSegcodeWith(row.args);

@@ -125,6 +125,21 @@ TEST_F(WiringSource, WhatIsSaidAboutTheSettingsFile) {
          0,
          "segcode: warning: the settings file %s: the field of segment e, '1.5', is no number, "
          "or one out of range, and gives the mask 0\n"},
+        {"a byte-order mark, as an editor may put first",
+         "\xef\xbb\xbf  16  64   1   8   2  32 128   4\r\nFALSE\r\n",
+         true,
+         {"wiring", "--format", "masks"},
+         0,
+         "segcode: warning: the settings file %s: the file begins with a UTF-8 byte-order mark, "
+         "which is read as the field of segment a, so it gets the mask 0 and every later number "
+         "moves on to the next segment; save the file without the mark\n"},
+        {"a 0x1A after the fifth number",
+         "1 2 4 8 16\x1a 32 64 128\r\nTRUE\r\n",
+         true,
+         {"wiring", "--format", "masks"},
+         0,
+         "segcode: warning: the settings file %s: the data end before the mask of segment f (at "
+         "the end of the file or at a 0x1A byte), so f to h get the mask 0 and Invert is off\n"},
         {"repairs are the wiring command's to tell", lfOnly, true, {"encode", "abc"}, 0, ""},
     };
     for (const Row& row : rows) {

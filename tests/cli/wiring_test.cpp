@@ -15,10 +15,16 @@ SegcodeRun wiringRun(const std::string& wiring, const std::string& format,
 
 TEST(WiringOrder, RoundTripsThroughTheOrderFormat) {
     const std::pair<const char*, const char*> rows[] = {
-        {"order:cehdafbg", "order:cehdafbg"},    {"order:abcdefgh", "order:abcdefgh"},
-        {"order:gfedcbah", "order:gfedcbah"},    {"order:--a-b-c-", "order:--a-b-c-"},
-        {"order:HgFeDcBa", "order:hgfedcba"},    {"16,64,1,8,2,32,128,4", "order:cehdafbg"},
+        {"order:cehdafbg", "order:cehdafbg"},
+        {"order:abcdefgh", "order:abcdefgh"},
+        {"order:gfedcbah", "order:gfedcbah"},
+        {"order:--a-b-c-", "order:--a-b-c-"},
+        {"order:HgFeDcBa", "order:hgfedcba"},
+        {"16,64,1,8,2,32,128,4", "order:cehdafbg"},
         {"Q0,0,0,0,0,0,0,Q7", "order:a------h"},
+        // The keyword, like the letters, in either case.
+        {"ORDER:abcdefgh", "order:abcdefgh"},
+        {"Order:HGFEDCBA", "order:hgfedcba"},
     };
     for (const auto& [wiring, order] : rows) {
         const SegcodeRun run = wiringRun(wiring, "order");
@@ -48,9 +54,12 @@ TEST(WiringOrder, Faults) {
          "segcode: --wiring: order: ' ' for Q3 is not a segment; give a to h, or - for none"},
         {{"table", "--wiring", "order:abcdefgA"},
          "segcode: --wiring: order: segment a stands for both Q0 and Q7"},
-        {{"table", "--wiring", "ORDER:abcdefgh"},
-         "segcode: --wiring: 'ORDER:abcdefgh' for segment a is not a mask; give 0 to 255 or Q0 to "
-         "Q7"},
+        {{"table", "--wiring", "ORDER:abcdefghi"},
+         "segcode: --wiring: order: needs eight characters, the segment of each of Q0 to Q7 or - "
+         "for none, e.g. order:cehdafbg; got 9"},
+        {{"table", "--wiring", std::string(201, ',')},
+         "segcode: --wiring: the wiring is longer than 200 characters; give eight masks or an "
+         "order: string"},
         {{"wiring", "--wiring", "3,0,4,8,16,32,64,128", "--format", "order"},
          "segcode: the wiring has no order: form, since segment a has several port bits (Q0+Q1)"},
         {{"wiring", "--wiring", "8,64,1,8,2,32,128,4", "--format", "order"},

@@ -73,29 +73,88 @@ TEST(ListingHeader, NamesEachSharedBitOnce) {
               }));
 }
 
-TEST(TextListing, FaultsNameCharacters) {
+TEST(TextListing, FaultsSayWhatIsWrongWithTheText) {
     struct Row {
+        const char* name;
         std::string text;
         std::optional<std::size_t> digits;
+        TextFault fault;
         const char* message;
     };
+    const std::string eights(MaxDisplayDigits, '8');
     const Row rows[] = {
-        {"a!b", {}, "'!' has no glyph in the font (see 'segcode help font')"},
-        {"\xc3\xa9t\xc3\xa9",
+        {"punctuation", "a!b", {}, TextFault::NoGlyph, "'!' has no glyph in the font"},
+        {"a letter beyond ASCII",
+         "\xc3\xa9t\xc3\xa9",
          {},
-         "'\xc3\xa9' (U+00E9) has no glyph in the font (see 'segcode help "
-         "font')"},
-        {"1\n", {}, "'\\n' (U+000A) has no glyph in the font (see 'segcode help font')"},
-        {"1\xc3", {}, "the byte 0xC3 has no glyph in the font (see 'segcode help font')"},
-        {"123", 2, "the text needs 3 digits; --digits gives 2"},
-        {"", {}, "the text shows no digit; give at least one character"},
+         TextFault::NoGlyph,
+         "'\xc3\xa9' (U+00E9) has no glyph in the font"},
+        {"a line end", "1\n", {}, TextFault::NoGlyph, "'\\n' (U+000A) has no glyph in the font"},
+        {"a byte that is no UTF-8",
+         "1\xc3",
+         {},
+         TextFault::NoGlyph,
+         "the byte 0xC3 has no glyph in the font"},
+        {"wider than the display", "123", 2, TextFault::MoreDigitsThanGiven,
+         "the text needs 3 digits, and the display has 2"},
+        {"nothing to show",
+         "",
+         {},
+         TextFault::NoDigit,
+         "the text shows no digit; give at least one character"},
+        {"one digit more than any display",
+         eights + "8",
+         {},
+         TextFault::MoreDigitsThanAnyDisplay,
+         "the text needs more than 255 digits, the most a display may have"},
+        {"points alone count as digits",
+         std::string(MaxDisplayDigits + 1, '.'),
+         {},
+         TextFault::MoreDigitsThanAnyDisplay,
+         "the text needs more than 255 digits, the most a display may have"},
+        {"a megabyte",
+         std::string(1 << 20, '8'),
+         {},
+         TextFault::TooLong,
+         "the text is longer than 1000 characters"},
+        {"colons beyond the length",
+         std::string(MaxTextLength + 1, ':'),
+         {},
+         TextFault::TooLong,
+         "the text is longer than 1000 characters"},
     };
     for (const Row& row : rows) {
         try {
-            textListing(row.text, row.digits, {}, {});
-            ADD_FAILURE() << row.text << " was taken";
+            textListing(row.text, row.digits, {}, {}, {2});
+            ADD_FAILURE() << row.name << " was taken";
+        } catch (const TextError& error) {
+            EXPECT_EQ(error.fault, row.fault) << row.name;
+            EXPECT_EQ(std::string(error.what()), row.message) << row.name;
+        }
+    }
+}
+
+TEST(TextListing, TheMostDigitsAreShown) {
+    const std::string eights(MaxDisplayDigits, '8');
+    EXPECT_EQ(textListing(eights, {}, {}, {}).entries.size(), MaxDisplayDigits);
+    EXPECT_EQ(textListing(eights + ".", MaxDisplayDigits, {}, {}).entries.size(), MaxDisplayDigits);
+}
+
+TEST(DigitCount, OneToTheMostDigitsAsAPersonTypesThem) {
+    struct Row {
+        const char* text;
+        std::size_t count;
+    };
+    const Row taken[] = {{"1", 1}, {"255", 255}, {"0x10", 16}, {"008", 8}};
+    for (const Row& row : taken)
+        EXPECT_EQ(readDigitCount(row.text), row.count) << row.text;
+    for (const char* refused : {"0", "256", "5000", "-1", "2.5", "1e2", "", " 4", "four"}) {
+        try {
+            readDigitCount(refused);
+            ADD_FAILURE() << refused << " was taken";
         } catch (const InputError& error) {
-            EXPECT_EQ(std::string(error.what()), row.message);
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + std::string(refused) + "' is not a number of digits from 1 to 255");
         }
     }
 }

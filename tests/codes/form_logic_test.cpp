@@ -9,10 +9,10 @@ namespace {
 
 enum : Segment { a, b, c, d, e, f, g, h };
 
-// One user action on the page: a press on a segment, a check of a Settings item or a change of
-// the Invert box.
+// One user action on the page: a press on a segment, a check of a Settings item, a change of
+// the Invert box, closing the list, or one of the page's buttons that clear or light every segment.
 struct Action {
-    enum Kind { Left, Middle, Right, Choose, Invert } kind;
+    enum Kind { Left, Middle, Right, Choose, Invert, Close, Clear, LightAll } kind;
     int arg;
 };
 
@@ -31,6 +31,9 @@ Action choose(int k) {
 Action invert(bool on) {
     return {Action::Invert, on};
 }
+const Action close{Action::Close, 0};
+const Action clear{Action::Clear, 0};
+const Action lightAll{Action::LightAll, 0};
 
 void perform(FormLogic& page, const Action& action) {
     switch (action.kind) {
@@ -48,6 +51,15 @@ void perform(FormLogic& page, const Action& action) {
         break;
     case Action::Invert:
         page.setInvert(action.arg != 0);
+        break;
+    case Action::Close:
+        page.closeSett();
+        break;
+    case Action::Clear:
+        page.clearSegments();
+        break;
+    case Action::LightAll:
+        page.lightSegments();
         break;
     }
 }
@@ -160,6 +172,55 @@ TEST(FormLogic, StoriesEndAsTheWindowEnds) {
          {choose(5)},
          "",
          "0. ,   0x00",
+         Default,
+         false,
+         -1},
+        {"closing the list keeps the wiring, the check and the display",
+         {left(a), right(b), close},
+         "a",
+         "16. ,   0x10",
+         Default,
+         false,
+         6},
+        {"a check after closing does nothing",
+         {right(b), close, choose(0)},
+         "",
+         "0. ,   0x00",
+         Default,
+         false,
+         6},
+        {"clearing darkens every segment and hides the list",
+         {left(a), left(b), right(c), clear},
+         "",
+         "0. ,   0x00",
+         Default,
+         false,
+         0},
+        {"lighting all sets every bit of the default wiring",
+         {left(a), lightAll},
+         "abcdefgh",
+         "255. ,   0xFF",
+         Default,
+         false,
+         -1},
+        {"lighting all leaves a bit that drives nothing clear",
+         {right(a), choose(0), lightAll},
+         "abcdefgh",
+         "239. ,   0xEF",
+         {1, 64, 1, 8, 2, 32, 128, 4},
+         false,
+         0},
+        {"lighting all under Invert shows the complement",
+         {invert(true), lightAll},
+         "abcdefgh",
+         "0. ,   0x00",
+         Default,
+         false,
+         -1},
+        {"a press after lighting all toggles one segment off",
+         {lightAll, left(g)},
+         "abcdefh",
+         "127. ,   0x7F",
          Default,
          false,
          -1},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -63,6 +64,60 @@ TEST(TextCharacters, CountsCharactersNotBytes) {
     EXPECT_EQ(e.size, 2u);
     EXPECT_EQ(codePointName(e.codePoint), "U+00E9");
     EXPECT_EQ(codePointName(U'\U0001F600'), "U+1F600");
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(Quoted, QuotesAShortPieceOfALongText) {
+    const std::string forty(40, 'x');
+    const std::string euro = "\xe2\x82\xac";
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string quoted;
+    };
+    const Row rows[] = {
+        {"empty", "", "''"},
+        {"short", "16,64", "'16,64'"},
+        {"forty characters whole", forty, "'" + forty + "'"},
+        {"one over is cut", forty + "y", "'" + forty + "'..."},
+        {"a megabyte is cut", std::string(1 << 20, 'z'), "'" + std::string(40, 'z') + "'..."},
+        {"characters counted, not bytes", repeated(euro, 40), "'" + repeated(euro, 40) + "'"},
+        {"a cut never splits a character", repeated(euro, 41), "'" + repeated(euro, 40) + "'..."},
+        {"an escape stays whole", std::string(39, 'x') + "\n\n",
+         "'" + std::string(39, 'x') + "\\n'..."},
+        {"a byte that is no UTF-8 counts as one", std::string(41, '\xff'),
+         "'" + repeated("\\xff", 40) + "'..."},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(::quoted(row.text), row.quoted) << row.name;
+    const std::string path = "/home/someone/" + std::string(60, 'p') + "/seg\n.sav";
+    EXPECT_EQ(quotedName(path), "'/home/someone/" + std::string(60, 'p') + "/seg\\n.sav'");
+}
+
+TEST(LongerThan, CountsCharactersUpToTheLimit) {
+    struct Row {
+        std::string text;
+        std::size_t count;
+        bool longer;
+    };
+    const Row rows[] = {
+        {"", 0, false},
+        {"a", 0, true},
+        {"abc", 3, false},
+        {"abcd", 3, true},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9", 3, false},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3", 3, true},
+        {std::string(1 << 20, 'a'), 200, true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(longerThan(row.text, row.count), row.longer)
+            << row.text.size() << " " << row.count;
 }
 
 TEST(SpokenList, JoinsAsASentence) {

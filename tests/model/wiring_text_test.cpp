@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr SegmentMaskTable Plain{1, 2, 4, 8, 16, 32, 64, 128};
@@ -23,6 +25,9 @@ TEST(ParseWiring, MaskListsAndOrders) {
         {"order:gfedcbah", {64, 32, 16, 8, 4, 2, 1, 128}},
         {"order:--a-b-c-", {4, 16, 64, 0, 0, 0, 0, 0}},
         {"order:HGFEDCBA", {128, 64, 32, 16, 8, 4, 2, 1}},
+        // The keyword follows the letters' rule: either case.
+        {"ORDER:abcdefgh", Plain},
+        {"Order:HGFEDCBA", {128, 64, 32, 16, 8, 4, 2, 1}},
         {"order:--------", {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Row& row : rows)
@@ -54,6 +59,10 @@ TEST(ParseWiring, FaultsSayWhatAndWhere) {
         {"order:abc defg", "order: ' ' for Q3 is not a segment; give a to h, or - for none"},
         {"order:abcdefg\n", "order: '\\n' for Q7 is not a segment; give a to h, or - for none"},
         {"order:abcdefgA", "order: segment a stands for both Q0 and Q7"},
+        {"ORDER:abc", "order: needs eight characters, the segment of each of Q0 to Q7 or - for "
+                      "none, e.g. order:cehdafbg; got 3"},
+        {"orders:abcdefgh", "'orders:abcdefgh' for segment a is not a mask; give 0 to 255 or Q0 "
+                            "to Q7"},
     };
     for (const Row& row : rows) {
         try {
@@ -61,6 +70,27 @@ TEST(ParseWiring, FaultsSayWhatAndWhere) {
             ADD_FAILURE() << row.text << " was taken";
         } catch (const InputError& error) {
             EXPECT_EQ(std::string(error.what()), row.message);
+        }
+    }
+}
+
+// Blanks beside a comma make a wiring as long as wanted; the length is bounded before any of it is
+// read, so a pasted megabyte gets its answer at once.
+TEST(ParseWiring, TheLongestWiring) {
+    const std::string masks = "16,64,1,8,2,32,128,4";
+    const auto padded = [&](std::size_t length) {
+        return "16," + std::string(length - masks.size(), ' ') + masks.substr(3);
+    };
+    EXPECT_EQ(parseWiring(padded(MaxWiringLength)), DefaultSegmentMask);
+    const char* tooLong =
+        "the wiring is longer than 200 characters; give eight masks or an order: string";
+    for (const std::string& text : {padded(MaxWiringLength + 1), std::string(1 << 20, ','),
+                                    "order:" + std::string(1 << 20, 'a')}) {
+        try {
+            parseWiring(text);
+            ADD_FAILURE() << text.size() << " characters were taken";
+        } catch (const InputError& error) {
+            EXPECT_EQ(std::string(error.what()), tooLong);
         }
     }
 }

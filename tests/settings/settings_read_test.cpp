@@ -166,8 +166,8 @@ TEST_F(LoadSettingsTest, ChunkBoundariesChangeNothing) {
 }
 
 // What the reader puts right in a hand-edited file comes back in the order met, with the mask
-// it concerns and the field as read; a file the program wrote, the other number forms, and data
-// that simply end early need no repair.
+// it concerns and the field as read; a file the program wrote and the other number forms need no
+// repair. Data that end before the eighth number are told once, at the first mask they leave 0.
 TEST_F(LoadSettingsTest, RepairsComeBackAsData) {
     using Kind = SettingsRepair::Kind;
     const std::string digits34 = "1234567890123456789012345678901234";
@@ -180,7 +180,25 @@ TEST_F(LoadSettingsTest, RepairsComeBackAsData) {
     const Row rows[] = {
         {"the program's own file", DefaultLine + "FALSE\r\n", {}},
         {"other number forms", "$10 x40 +1 010 0b10 0X20 -128 256\r\nT", {}},
-        {"fewer numbers than eight", "1 2 3", {}},
+        {"fewer numbers than eight", "1 2 3", {{Kind::DataEnded, 3, ""}}},
+        {"an empty file", "", {{Kind::DataEnded, 0, ""}}},
+        {"blanks alone", " \r\n\t ", {{Kind::DataEnded, 0, ""}}},
+        {"0x1A after the fifth number",
+         "1 2 3 4 5\x1a 6 7 8\r\nTRUE\r\n",
+         {{Kind::DataEnded, 5, ""}}},
+        {"0x1A right after the eighth number, before the Invert word",
+         "1 2 3 4 5 6 7 8\x1a\r\nTRUE\r\n",
+         {}},
+        {"a byte-order mark before the program's own file",
+         "\xef\xbb\xbf" + DefaultLine + "FALSE\r\n",
+         {{Kind::ByteOrderMark, 0, ""}}},
+        {"a byte-order mark joined to the first number",
+         "\xef\xbb\xbf"
+         "16 64 1 8 2 32 128 4\r\nT",
+         {{Kind::ByteOrderMark, 0, "16"}}},
+        {"a byte-order mark's bytes later are no mark",
+         "1 \xef\xbb\xbf 3 4 5 6 7 8\r\nT",
+         {{Kind::MalformedField, 1, "\xef\xbb\xbf"}}},
         {"numbers on LF-only lines, CR LF after the eighth", "1\n2\n3\n4\n5\n6\n7\n8\r\nT", {}},
         {"text after the eighth number", "1 2 3 4 5 6 7 8 junk\r\nT", {}},
         {"34 digits: cut, and out of range",
@@ -197,7 +215,7 @@ TEST_F(LoadSettingsTest, RepairsComeBackAsData) {
           {Kind::MalformedField, 7, "-$1"}}},
         {"the Invert word read as a number",
          "1 2 3\r\nTRUE\r\n",
-         {{Kind::MalformedField, 3, "TRUE"}}},
+         {{Kind::MalformedField, 3, "TRUE"}, {Kind::DataEnded, 4, ""}}},
         {"LF-only lines, Invert on", "1 2 3 4 5 6 7 8\nTRUE\n", {{Kind::LineFeedLineEnd, 0, ""}}},
         {"LF-only lines, Invert off",
          DefaultLine.substr(0, 32) + "\nFALSE\n",

@@ -64,7 +64,8 @@ export async function withBrowser(body, options = {}) {
     console.log('PASS');
 }
 
-// A new tab with the page loaded and its first readout shown; errors on its console fail the test.
+// A new tab with the page loaded and its first readout shown; errors on its console or in the page
+// fail the test.
 export async function openPage(context) {
     const page = await context.newPage();
     page.on('console', (message) => {
@@ -72,6 +73,12 @@ export async function openPage(context) {
             fail(`console error: ${message.text()}`);
     });
     page.on('pageerror', (error) => fail(`page error: ${error.message}`));
+    // An error the browser reports to the page alone, such as a layout that never settles, is
+    // put on the console, where it fails the test.
+    await page.addInitScript(() => window.addEventListener('error', (event) => {
+        if (!event.error)
+            console.error(`error event: ${event.message}`);
+    }));
     await page.goto(pageUrl);
     await readout(page).filter({ hasText: '0x' }).waitFor();
     // The parts below the digit start just after it.
@@ -103,7 +110,7 @@ export async function litSegments(page) {
     for (const letter of Object.keys(SegmentNames)) {
         const button = segment(page, letter);
         const pressed = (await button.getAttribute('aria-pressed')) === 'true';
-        const fill = await button.locator('rect').evaluate((rect) => getComputedStyle(rect).fill);
+        const fill = await button.locator('rect').first().evaluate((rect) => getComputedStyle(rect).fill);
         const red = fill === 'rgb(255, 0, 0)';
         if (red !== pressed || (!red && fill !== 'rgb(0, 0, 0)'))
             fail(`segment ${letter} is ${pressed ? '' : 'not '}pressed but drawn ${fill}`);

@@ -1,6 +1,7 @@
 // The discovery wizard asks for Q0 to Q7 in turn with the byte to put on the port; answering as a
 // person looking at a display of known wiring gives that wiring back, the same as segcode discover
-// gives for the same answers, also for a display seen turned or in a mirror; one button applies it.
+// gives for the same answers, also for a display seen turned or in a mirror; Back puts a slip
+// right, and one button applies the wiring found.
 import {
     expectEqual, invertBox, openPage, segcodeOutput, setOptions, step, testArguments, withBrowser,
 } from './browser.mjs';
@@ -35,6 +36,8 @@ await withBrowser(async (context) => {
         step(display.name);
         await setOptions(page, display);
         await part.getByRole('button', { name: 'Start' }).click();
+        expectEqual(await part.getByRole('button', { name: 'Back' }).isDisabled(), true,
+            'no step back from Q0');
         const answers = [];
         for (let k = 0; k < 8; ++k) {
             const byte = display.invert ? 255 - (1 << k) : 1 << k;
@@ -43,8 +46,23 @@ await withBrowser(async (context) => {
             const lit = display.order[k];
             const answer = lit === '-' ? 'none' : seen(lit, display);
             answers.push(lit === '-' ? '-' : answer);
+            // A slip on Q3, put right with Back.
+            if (k === 3) {
+                await part.getByRole('button', { name: answer === 'h' ? 'g' : 'h', exact: true }).click();
+                await part.getByRole('button', { name: 'Back' }).click();
+                expectEqual(await part.getByRole('cell').allTextContents(),
+                    [hex(byte), String(byte), binary(byte)], 'Back asks about Q3 again');
+            }
             await part.getByRole('button', { name: answer, exact: true }).click();
         }
+        // Back from the result asks about Q7 again; the same answer gives the same result.
+        await part.getByRole('button', { name: 'Back' }).click();
+        const q7 = display.invert ? 127 : 128;
+        expectEqual(await part.getByRole('cell').allTextContents(), [hex(q7), String(q7), binary(q7)],
+            'Back from the result asks about Q7');
+        const last = display.order[7];
+        await part.getByRole('button', { name: last === '-' ? 'none' : seen(last, display), exact: true })
+            .click();
         const options = [...(display.invert ? ['--invert'] : []), ...(display.flip ? ['--flip'] : []),
             ...(display.mirror ? ['--mirror'] : [])];
         const found = JSON.parse(segcodeOutput(segcode, ['discover', '--format', 'json', ...options],

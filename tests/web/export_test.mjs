@@ -26,7 +26,7 @@ const listings = [
         args: ['text', '--digits', '4', '--colon', '2', '12:34'],
     },
     {
-        what: /^Text/, point: false, text: '1:234', digits: '0', colon: '3,1',
+        what: /^Text/, point: false, text: '1:234', digits: '', colon: '3,1',
         args: ['text', '--colon', '3,1', '1:234'],
     },
 ];
@@ -49,7 +49,7 @@ await withBrowser(async (context) => {
             await part.getByRole('checkbox', { name: /point/ }).setChecked(listing.point);
             if (listing.text !== undefined) {
                 await part.getByRole('textbox', { name: 'Text', exact: true }).fill(listing.text);
-                await part.getByRole('spinbutton', { name: /^Digits/ }).fill(listing.digits);
+                await part.getByRole('textbox', { name: /^Digits/ }).fill(listing.digits);
                 await part.getByRole('textbox', { name: /^Colon on digits/ }).fill(listing.colon);
             }
             for (const name of names) {
@@ -66,7 +66,7 @@ await withBrowser(async (context) => {
 
     step('a text the display cannot show gives segcode\'s reason and no listing');
     await part.getByRole('radio', { name: /^Text/ }).check();
-    await part.getByRole('spinbutton', { name: /^Digits/ }).fill('2');
+    await part.getByRole('textbox', { name: /^Digits/ }).fill('2');
     await part.getByRole('textbox', { name: 'Text', exact: true }).fill('1234');
     expectEqual(/4 digits/.test(await part.getByRole('alert').textContent()), true,
         'the reason names the digits the text needs');
@@ -79,7 +79,7 @@ await withBrowser(async (context) => {
         { text: '12:34', colon: '2,x', reason: /^Colon on digits: '2,x' is not one or two digits/ },
         { text: '12:34', colon: '2,2', reason: /^Colon on digits: digit 2 is given twice$/ },
     ];
-    await part.getByRole('spinbutton', { name: /^Digits/ }).fill('4');
+    await part.getByRole('textbox', { name: /^Digits/ }).fill('4');
     for (const fault of colonFaults) {
         await part.getByRole('textbox', { name: 'Text', exact: true }).fill('1');
         await part.getByRole('textbox', { name: /^Colon on digits/ }).fill(fault.colon);

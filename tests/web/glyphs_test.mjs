@@ -50,8 +50,8 @@ await withBrowser(async (context) => {
     expectEqual(await pageRows(part.getByRole('list', { name: 'The font' })),
         segcodeRows(['font']), 'glyphs, segments and bytes');
     step('a text on eight digits');
-    await part.getByRole('textbox', { name: 'Text' }).fill('Hi 2.5');
-    await part.getByRole('spinbutton', { name: /^Digits/ }).fill('8');
+    await part.getByRole('textbox', { name: 'Text', exact: true }).fill('Hi 2.5');
+    await part.getByRole('textbox', { name: /^Digits/ }).fill('8');
     expectEqual(await pageRows(part.getByRole('list', { name: 'A text' })),
         segcodeRows(['text', '--digits', '8', 'Hi 2.5']), 'glyphs, segments and bytes');
 
@@ -63,11 +63,11 @@ await withBrowser(async (context) => {
         { text: '12:34', digits: '4', colon: '2', glyphs: ['1', '2:', '3', '4'], codes: ['0x06', '0xDB', '0x4F', '0x66'] },
         { text: '12:34', digits: '4', colon: '2,3', glyphs: ['1', '2:', '3', '4'], codes: ['0x06', '0xDB', '0xCF', '0x66'] },
         { text: '9:41', digits: '4', colon: '2', glyphs: ['blank', '9:', '4', '1'], codes: ['0x00', '0xEF', '0x66', '0x06'] },
-        { text: '23°C', digits: '0', colon: '', glyphs: ['2', '3', '°', 'C'], codes: ['0x5B', '0x4F', '0x63', '0x39'] },
+        { text: '23°C', digits: '', colon: '', glyphs: ['2', '3', '°', 'C'], codes: ['0x5B', '0x4F', '0x63', '0x39'] },
     ];
     for (const c of handWorked) {
-        await part.getByRole('textbox', { name: 'Text' }).fill(c.text);
-        await part.getByRole('spinbutton', { name: /^Digits/ }).fill(c.digits);
+        await part.getByRole('textbox', { name: 'Text', exact: true }).fill(c.text);
+        await part.getByRole('textbox', { name: /^Digits/ }).fill(c.digits);
         await part.getByRole('textbox', { name: /^Colon on digits/ }).fill(c.colon);
         const rows = await pageRows(textRow);
         expectEqual(rows.map((row) => row.slice(row.lastIndexOf(' ') + 1)), c.codes,
@@ -79,7 +79,7 @@ await withBrowser(async (context) => {
 
     step('a colon with no colon digits: the reason, and no drawing left from before');
     await part.getByRole('textbox', { name: /^Colon on digits/ }).fill('');
-    await part.getByRole('textbox', { name: 'Text' }).fill('12:34');
+    await part.getByRole('textbox', { name: 'Text', exact: true }).fill('12:34');
     expectEqual(/^':' needs Colon on digits/.test(await part.getByRole('alert').textContent()), true,
         'the reason names the field');
     expectEqual(await textRow.getByRole('listitem').count(), 0, 'no drawing');

@@ -1,7 +1,8 @@
 // The page with the keyboard alone: Tab reaches every control, Space and Enter press a segment,
-// Shift+F10 is the right press, the arrow keys move through the Settings list, and each move
-// chooses, as in the window. The story composes a 2, rewires b to Q3, switches Invert on and
-// exports the table, copied and downloaded.
+// Shift+F10 is the right press and puts the focus on the Settings list's checked item, the arrow
+// keys move through the list, and each move chooses, as in the window, and gives the focus back to
+// the segment, as Escape does, which closes the list unchanged. The story composes a 2, rewires b
+// to Q3 and c to Q1, switches Invert on and exports the table, copied and downloaded.
 import fs from 'node:fs';
 import {
     bitItem, expectEqual, invertBox, litSegments, openPage, readout, segcodeOutput,
@@ -35,9 +36,9 @@ await withBrowser(async (context) => {
         [page.getByRole('textbox', { name: 'Masks or order:' }), 'the wiring editor'],
         [page.getByRole('checkbox', { name: /^Flip/ }), 'Flip'],
         [page.getByRole('checkbox', { name: /^Mirror/ }), 'Mirror'],
-        [page.getByRole('spinbutton', { name: /^Digits/ }).first(), 'the glyphs\' digits'],
+        [page.getByRole('textbox', { name: /^Digits/ }).first(), 'the glyphs\' digits'],
         [page.getByRole('combobox', { name: 'Format' }), 'Format'],
-        [page.getByRole('button', { name: 'Copy' }), 'Copy'],
+        [page.getByRole('button', { name: 'Copy', exact: true }), 'Copy'],
         [page.getByRole('button', { name: 'Start' }), 'the discovery\'s Start'],
     ];
     for (const [control, what] of controls) {
@@ -82,22 +83,41 @@ await withBrowser(async (context) => {
     await page.keyboard.press('ArrowDown');
     expectEqual(await settingsList(page).isVisible(), false, 'Q0 chosen, list hidden');
 
+    step('the list opened from the keyboard takes the focus, and gives it back to its segment');
+    const focused = (control) => control.evaluate((element) => element === document.activeElement);
+    await tabTo(page, segment(page, 'c'), 'segment c');
+    await page.keyboard.press('Shift+F10');
+    expectEqual(await settingsList(page).getAttribute('aria-label'), 'Settings — segment c',
+        'the list names its segment');
+    expectEqual(await focused(bitItem(page, 0)), true, 'the focus on c\'s bit, Q0');
+    await page.keyboard.press('ArrowDown');
+    expectEqual(await settingsList(page).isVisible(), false, 'Q1 chosen, list hidden');
+    expectEqual(await focused(segment(page, 'c')), true, 'the focus back on c');
+    await page.keyboard.press('Shift+F10');
+    expectEqual(await focused(bitItem(page, 1)), true, 'the focus on c\'s new bit, Q1');
+    await page.keyboard.press('Escape');
+    expectEqual(await settingsList(page).isVisible(), false, 'Escape hides the list');
+    expectEqual(await focused(segment(page, 'c')), true, 'the focus back on c');
+    await page.keyboard.press('Shift+F10');
+    expectEqual(await bitItem(page, 1).isChecked(), true, 'Escape changed nothing: c is on Q1');
+    await page.keyboard.press('Escape');
+
     step('Enter on Download gives the wiring');
     await tabTo(page, page.getByRole('button', { name: 'Download .sav' }), 'Download');
     const [sav] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
     expectEqual(sav.suggestedFilename(), 'segmentor.sav', 'file name');
     expectEqual(fs.readFileSync(await sav.path(), 'latin1'),
-        '  16   8   1   8   2  32   1   4\r\nTRUE\r\n', '.sav bytes');
+        '  16   8   2   8   2  32   1   4\r\nTRUE\r\n', '.sav bytes');
 
     step('export the table in hexadecimal: the format chosen with the arrow keys, then Copy');
     const exports = page.getByRole('region', { name: 'Export' });
     const expected = segcodeOutput(segcode, ['table', '--format', 'hex', '--invert',
-        '--wiring', '16,8,1,8,2,32,1,4']);
+        '--wiring', '16,8,2,8,2,32,1,4']);
     await tabTo(page, exports.getByRole('combobox', { name: 'Format' }), 'Format');
     await page.keyboard.press('ArrowDown');
     expectEqual(await exports.getByRole('textbox', { name: 'Exported text' }).inputValue(),
         expected, 'the hexadecimal table');
-    await tabTo(page, exports.getByRole('button', { name: 'Copy' }), 'Copy');
+    await tabTo(page, exports.getByRole('button', { name: 'Copy', exact: true }), 'Copy');
     await page.keyboard.press('Enter');
     await exports.getByRole('status').filter({ hasText: 'Copied' }).waitFor();
     expectEqual(await page.evaluate(() => navigator.clipboard.readText()), expected, 'copied');

@@ -1,6 +1,7 @@
 // The wiring part shows the wiring in force as segcode's wiring command does: each segment's port
 // bits and mask, and the same warnings; a wiring typed as masks or as an order: string is read as
-// segcode reads --wiring, and one it cannot read changes nothing.
+// segcode reads --wiring, and one it cannot read changes nothing. The wiring and how the display is
+// seen are there on the next visit.
 import {
     applyWiring, bitItem, expectEqual, invertBox, litSegments, openPage, readout, segcodeOutput,
     segment, step, testArguments, withBrowser,
@@ -83,8 +84,22 @@ await withBrowser(async (context) => {
     await bitItem(page, 7).click();
     expectEqual(await report(page), segcodeReport('1,128,4,8,16,32,64,128'), 'the report');
 
-    step('the wiring is there on the next visit');
+    step('the wiring, flip and mirror are there on the next visit');
+    const view = (p, name) => p.getByRole('region', { name: 'Wiring' })
+        .getByRole('checkbox', { name: new RegExp(`^${name}`) });
+    const views = async (p) => [await view(p, 'Flip').isChecked(), await view(p, 'Mirror').isChecked()];
+    await view(page, 'Flip').check();
+    await view(page, 'Mirror').check();
     await page.close();
-    const next = await openPage(context);
+    let next = await openPage(context);
     expectEqual(await report(next), segcodeReport('1,128,4,8,16,32,64,128'), 'the report');
+    expectEqual(await views(next), [true, true], 'flip and mirror');
+    const exported = next.getByRole('region', { name: 'Export' })
+        .getByRole('textbox', { name: 'Exported text' });
+    expectEqual((await exported.inputValue()).includes('display turned 180 degrees and seen in a ' +
+        'mirror'), true, 'and the export is made for them');
+    await view(next, 'Flip').uncheck();
+    await next.close();
+    next = await openPage(context);
+    expectEqual(await views(next), [false, true], 'mirror alone');
 });

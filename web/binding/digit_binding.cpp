@@ -1,6 +1,7 @@
 // The digit part's binding: the window's design for the script to draw, the user's presses and
 // choices forwarded to the digit page, and what the page now shows. Places are in pixels at 96
 // pixels per inch, edge 0 to 3 giving left, top, width and height; colours are 0xRRGGBB.
+#include "byte_text.h"
 #include "form_design.h"
 #include "page_binding.h"
 
@@ -45,6 +46,9 @@ EMSCRIPTEN_KEEPALIVE int digitPortBitCount() {
 EMSCRIPTEN_KEEPALIVE int digitSegmentPlace(int i, int which) {
     return isSegment(i) ? edge(SegmentPlaces[i], which) : 0;
 }
+EMSCRIPTEN_KEEPALIVE int digitSegmentTouchArea(int i, int which) {
+    return isSegment(i) ? edge(SegmentTouchAreas[i], which) : 0;
+}
 EMSCRIPTEN_KEEPALIVE int digitReadoutPlace(int which) {
     return edge(Label1Place, which);
 }
@@ -66,6 +70,9 @@ EMSCRIPTEN_KEEPALIVE unsigned digitDarkColour() {
 
 EMSCRIPTEN_KEEPALIVE const char* digitCaption() {
     return WindowCaption;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitSegmentLetter(int i) {
+    return pageText(isSegment(i) ? std::string(1, segmentLetter(i)) : "");
 }
 EMSCRIPTEN_KEEPALIVE const char* digitSegmentName(int i) {
     return isSegment(i) ? SegmentNames[i] : "";
@@ -119,12 +126,31 @@ EMSCRIPTEN_KEEPALIVE void digitSettItemChecked(int k) {
 EMSCRIPTEN_KEEPALIVE void digitSetInvert(int on) {
     pageDigit().setInvert(on != 0);
 }
+EMSCRIPTEN_KEEPALIVE void digitSettClose() {
+    pageDigit().closeSett();
+}
+EMSCRIPTEN_KEEPALIVE void digitClearSegments() {
+    pageDigit().clearSegments();
+}
+EMSCRIPTEN_KEEPALIVE void digitLightSegments() {
+    pageDigit().lightSegments();
+}
 
 EMSCRIPTEN_KEEPALIVE int digitSegmentShownLit(int i) {
     return isSegment(i) && pageDigit().segmentShownLit(i);
 }
 EMSCRIPTEN_KEEPALIVE const char* digitReadout() {
     return pageDigit().readout().c_str();
+}
+// The value the readout shows, in binary ("0b11011010") and in hexadecimal ("0xDA"), for the
+// page's own line beside it.
+EMSCRIPTEN_KEEPALIVE const char* digitReadoutBinary() {
+    const FormLogic& digit = pageDigit();
+    return pageText(binaryText(OutputCode(digit.model(), digit.invert())));
+}
+EMSCRIPTEN_KEEPALIVE const char* digitReadoutHex() {
+    const FormLogic& digit = pageDigit();
+    return pageText(hexText(OutputCode(digit.model(), digit.invert())));
 }
 EMSCRIPTEN_KEEPALIVE int digitInvert() {
     return pageDigit().invert();
@@ -134,5 +160,12 @@ EMSCRIPTEN_KEEPALIVE int digitSettVisible() {
 }
 EMSCRIPTEN_KEEPALIVE int digitSettItem() {
     return pageDigit().settItem();
+}
+// The segment the Settings list is open for, or was open for last.
+EMSCRIPTEN_KEEPALIVE int digitSettSegment() {
+    return pageDigit().model().SelectedSegment;
+}
+EMSCRIPTEN_KEEPALIVE const char* digitSettName() {
+    return pageText(settName(pageDigit().model().SelectedSegment));
 }
 }

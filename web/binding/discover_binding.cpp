@@ -1,6 +1,6 @@
 // The discovery part's binding: for each of Q0 to Q7 in turn, the byte to put on the port and the
-// segment the user saw light, or none; at the end the wiring found, which the view in force turns
-// back into the display's own segments, and its faults.
+// segment the user saw light, or none, with a step back to answer again; at the end the wiring
+// found, which the view in force turns back into the display's own segments, and its faults.
 #include "byte_text.h"
 #include "discovery.h"
 #include "page_binding.h"
@@ -73,6 +73,12 @@ EMSCRIPTEN_KEEPALIVE void discoverAnswer(int segment) {
 
 // The wiring found: each segment with its port bits, then its order: form or its masks, then a
 // line for each fault.
+// One step back: the question before, or from the result the last question, to answer again.
+EMSCRIPTEN_KEEPALIVE void discoverBack() {
+    if (step > 0 && step <= PortBitCount)
+        --step;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* discoverResult() {
     if (step != PortBitCount)
         return "";

@@ -61,8 +61,8 @@ EMSCRIPTEN_KEEPALIVE const char* exportFormatSummary(int format) {
 
 // The listing (see listingMake) in the format; null when the text cannot be shown, the reason
 // then in exportError.
-EMSCRIPTEN_KEEPALIVE const char* exportListing(int kind, int format, int withPoint, int digits) {
-    if (!isFormat(format) || !makeListing(kind, withPoint != 0, digits))
+EMSCRIPTEN_KEEPALIVE const char* exportListing(int kind, int format, int withPoint) {
+    if (!isFormat(format) || !makeListing(kind, withPoint != 0))
         return nullptr;
     return pageText(formatListing(madeListing(), listingFormats()[format].format));
 }

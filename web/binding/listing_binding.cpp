@@ -1,7 +1,8 @@
 // The listings the glyphs and export parts show: the table, the font or a text, made for the
 // wiring, Invert and view in force as segcode makes them, and each entry's glyph, byte and the
-// segments the viewer sees. A text comes through pageInput, its colon digits through
-// listingColonInput, and a colon fault is worded after the page's field.
+// segments the viewer sees. A text comes through pageInput, the display's digits through
+// listingDigitsInput and its colon digits through listingColonInput; a fault in any of them is
+// worded after the page's fields.
 #include "listing_binding.h"
 
 #include "byte_text.h"
@@ -15,6 +16,7 @@ namespace {
 
 CodeListing listing;
 std::string listingFault;
+std::string digitsField;
 std::string colonField;
 
 bool isEntry(int i) {
@@ -50,14 +52,43 @@ std::string colonFaultText(const ColonError& error, const ColonDigits& colon) {
     return error.what();
 }
 
-CodeListing textOf(int digits) {
+// The display's digits the field gives: as many as the text needs when it is empty.
+std::optional<std::size_t> fieldDigits() {
+    if (digitsField.empty())
+        return std::nullopt;
+    try {
+        return readDigitCount(digitsField);
+    } catch (const InputError& error) {
+        throw InputError(std::string("Digits: ") + error.what());
+    }
+}
+
+// A text fault in the terms of the page: the display's width is the Digits field, and the font is
+// drawn in the glyphs part.
+std::string textFaultText(const TextError& error) {
+    switch (error.fault) {
+    case TextFault::NoGlyph:
+        return std::string(error.what()) + " (the glyphs part shows the whole font)";
+    case TextFault::MoreDigitsThanGiven:
+        return "the text needs " + std::to_string(error.needed) + " digits; Digits gives " +
+               std::to_string(error.given);
+    case TextFault::MoreDigitsThanAnyDisplay:
+    case TextFault::TooLong:
+    case TextFault::NoDigit:
+        break;
+    }
+    return error.what();
+}
+
+CodeListing textOf() {
+    const std::optional<std::size_t> digits = fieldDigits();
     const ColonDigits colon = fieldColonDigits();
     try {
-        return textListing(pageInputBytes(),
-                           digits > 0 ? std::optional<std::size_t>(digits) : std::nullopt,
-                           pageWiring(), pageView(), colon);
+        return textListing(pageInputBytes(), digits, pageWiring(), pageView(), colon);
     } catch (const ColonError& error) {
         throw InputError(colonFaultText(error, colon));
+    } catch (const TextError& error) {
+        throw InputError(textFaultText(error));
     }
 }
 
@@ -67,7 +98,7 @@ ListingKind listingKindOf(int kind) {
     return kind == 0 ? ListingKind::Table : kind == 1 ? ListingKind::Font : ListingKind::Text;
 }
 
-bool makeListing(int kind, bool withPoint, int digits) {
+bool makeListing(int kind, bool withPoint) {
     const PortWiring wiring = pageWiring();
     try {
         switch (listingKindOf(kind)) {
@@ -78,7 +109,7 @@ bool makeListing(int kind, bool withPoint, int digits) {
             listing = fontListing(wiring, pageView());
             break;
         case ListingKind::Text:
-            listing = textOf(digits);
+            listing = textOf();
             break;
         }
         return true;
@@ -98,10 +129,15 @@ const std::string& listingError() {
 
 extern "C" {
 
-// kind: 0 the table, 1 the font, 2 the text in pageInput; digits 0 for as many as it needs.
-// Returns 1 when the listing is made, 0 with the reason in listingErrorText when not.
-EMSCRIPTEN_KEEPALIVE int listingMake(int kind, int withPoint, int digits) {
-    return makeListing(kind, withPoint != 0, digits);
+// kind: 0 the table, 1 the font, 2 the text in pageInput. Returns 1 when the listing is made, 0
+// with the reason in listingErrorText when not.
+EMSCRIPTEN_KEEPALIVE int listingMake(int kind, int withPoint) {
+    return makeListing(kind, withPoint != 0);
+}
+// A buffer of size bytes for the script to fill with the Digits field before listingMake.
+EMSCRIPTEN_KEEPALIVE char* listingDigitsInput(int size) {
+    digitsField.assign(static_cast<std::size_t>(size), '\0');
+    return digitsField.data();
 }
 // A buffer of size bytes for the script to fill with the colon digits' field before listingMake.
 EMSCRIPTEN_KEEPALIVE char* listingColonInput(int size) {

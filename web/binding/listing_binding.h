@@ -8,9 +8,9 @@
 // The kind of listing the script's number stands for: 0 the table, 1 the font, 2 a text.
 ListingKind listingKindOf(int kind);
 
-// kind: 0 the table, 1 the font, 2 the text in pageInput with the colon digits of
-// listingColonInput; digits 0 for as many as the text needs.
-// False, with the reason in listingError, when the text cannot be shown.
-bool makeListing(int kind, bool withPoint, int digits);
+// kind: 0 the table, 1 the font, 2 a text: the text in pageInput on the display's digits of
+// listingDigitsInput (none: as many as the text needs) with the colon digits of
+// listingColonInput. False, with the reason in listingError, when the text cannot be shown.
+bool makeListing(int kind, bool withPoint);
 const CodeListing& madeListing();
 const std::string& listingError();

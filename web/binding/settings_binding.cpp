@@ -1,33 +1,17 @@
 // The settings file's binding: the bytes of the window's .sav file for the wiring and Invert in
 // force, and a file's bytes read by the window's own tolerant reader, which starts the digit page
-// afresh as the window starts with that file beside it.
+// afresh as the window starts with that file beside it and tells what it had to repair. A file
+// larger than any settings file is refused before the script reads it.
 #include "page_binding.h"
 #include "settings_file.h"
+#include "settings_report.h"
 
 #include <emscripten/emscripten.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
-// The reader takes a path; the bytes are put there in the page's memory-only file system.
-constexpr const char* OpenedFile = "/opened.sav";
-
-bool writeFile(const char* path, const std::string& bytes) {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (count <= 0)
-            break;
-        written += static_cast<std::size_t>(count);
-    }
-    ::close(fd);
-    return written == bytes.size();
-}
+// What the reader repaired in the file read last, a sentence a line.
+std::string repairLines;
 
 } // namespace
 
@@ -42,8 +26,28 @@ EMSCRIPTEN_KEEPALIVE const char* settingsText() {
 EMSCRIPTEN_KEEPALIVE void settingsOpen() {
     SegmentMaskTable masks{};
     bool invert = false;
-    const bool read =
-        writeFile(OpenedFile, pageInputBytes()) && LoadSettings(OpenedFile, masks, invert);
-    pageDigit().formCreate(read ? &masks : nullptr, invert);
+    const SettingsLoad load = readSettings(pageInputBytes(), masks, invert);
+    repairLines.clear();
+    for (const SettingsRepair& repair : load.repairs)
+        repairLines += settingsRepairText(repair) + '\n';
+    pageDigit().formCreate(&masks, invert);
+}
+
+// The repairs of the file read last, one a line; empty when it needed none.
+EMSCRIPTEN_KEEPALIVE const char* settingsRepairs() {
+    return repairLines.c_str();
+}
+
+// The largest file settingsOpen takes, and why a larger one of size bytes is refused.
+EMSCRIPTEN_KEEPALIVE double settingsFileLargest() {
+    return static_cast<double>(SettingsFileLargest);
+}
+EMSCRIPTEN_KEEPALIVE const char* settingsSizeFault(double size) {
+    return pageText(settingsSizeText(static_cast<std::uintmax_t>(size)));
+}
+
+// The window's first start without a file: the default wiring, Invert off, nothing lit.
+EMSCRIPTEN_KEEPALIVE void settingsDefault() {
+    pageDigit().formCreate(nullptr, false);
 }
 }

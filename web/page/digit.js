@@ -1,18 +1,26 @@
 // The digit, as the window has it: eight segment buttons drawn from the window's places, the
-// readout, the Invert box, the Settings list and the picture with its help. Presses and choices go
-// to the module as they come; what to show comes back from it.
+// readout, the Invert box, the Settings list and the picture with its help; below it the page's
+// own line with the byte in binary, Copy, Clear all, Light all and the segment letters. Presses
+// and choices go to the module as they come; what to show comes back from it. The part scales to
+// the width at hand and, where the window's layout would leave a segment too small for a finger,
+// lays itself out for a phone.
 SegmentorPage.parts.push((() => {
     const page = SegmentorPage;
     const svgNamespace = 'http://www.w3.org/2000/svg';
+    const part = document.getElementById('digit-part');
     const form = document.getElementById('digit-form');
     const readout = document.getElementById('digit-readout');
     const invertBox = document.getElementById('digit-invert-box');
     const sett = document.getElementById('digit-sett');
     const picture = document.getElementById('digit-picture');
     const help = document.getElementById('digit-help');
+    const binary = document.getElementById('digit-binary');
+    const copyButton = document.getElementById('digit-copy');
+    const copyStatus = document.getElementById('digit-copy-status');
     const segments = [];
     const items = [];
     const places = [];
+    const touchAreas = [];
     // A right press shows the browser's context menu event afterwards; that one is not a second
     // press. A context menu event on its own (the menu key, Shift+F10) is the right press.
     let rightPressPending = false;
@@ -21,30 +29,59 @@ SegmentorPage.parts.push((() => {
     const longTouchMs = 500;
     let longTouch = 0;
     let longTouchPressed = false;
+    // The page never draws a design pixel larger than this, and a finger needs a target this many
+    // CSS pixels across.
+    const largestPixel = 2;
+    const fingerPixels = 44;
 
     function press(i, button) {
         page.module._digitSegmentMouseDown(i, button);
         page.update();
     }
 
+    // The right press from the keyboard: the list opens and takes the focus on its checked item,
+    // or on its first where none is checked.
+    function openFromKeyboard(i) {
+        press(i, 2);
+        const checked = items.find((radio) => radio.checked) ?? items[0];
+        checked.focus();
+    }
+
+    // The focus goes back to the segment the list was open for, as it leaves the list.
+    function focusListSegment() {
+        segments[page.module._digitSettSegment()].focus();
+    }
+
+    function closeList() {
+        page.module._digitSettClose();
+        page.update();
+        focusListSegment();
+    }
+
+    function svgElement(name, attributes) {
+        const element = document.createElementNS(svgNamespace, name);
+        for (const [attribute, value] of Object.entries(attributes))
+            element.setAttribute(attribute, String(value));
+        return element;
+    }
+
+    // The segment's button covers the area a tap reaches; its drawing's viewBox is that area in
+    // the window's pixels, so the bar stands where the window has it.
     function makeSegment(i) {
         const m = page.module;
         const button = document.createElement('button');
         button.type = 'button';
         button.setAttribute('aria-label', page.text(m._digitSegmentName(i)));
-        places.push(page.place(button, (edge) => m._digitSegmentPlace(i, edge)));
-        const width = m._digitSegmentPlace(i, 2);
-        const height = m._digitSegmentPlace(i, 3);
-        const svg = document.createElementNS(svgNamespace, 'svg');
-        svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-        svg.setAttribute('aria-hidden', 'true');
-        const rect = document.createElementNS(svgNamespace, 'rect');
+        const area = page.place(button, (edge) => m._digitSegmentTouchArea(i, edge));
+        touchAreas.push(area);
+        const [x, y, width, height] = [0, 1, 2, 3].map((edge) => m._digitSegmentPlace(i, edge));
+        const svg = svgElement('svg', { viewBox: area.join(' '), 'aria-hidden': 'true' });
         // The outline is one pixel inside the shape's bounds, as the window paints it.
-        rect.setAttribute('x', '0.5');
-        rect.setAttribute('y', '0.5');
-        rect.setAttribute('width', String(width - 1));
-        rect.setAttribute('height', String(height - 1));
-        svg.append(rect);
+        svg.append(
+            svgElement('rect', { x: x + 0.5, y: y + 0.5, width: width - 1, height: height - 1 }),
+            svgElement('rect', { class: 'ring', x: x - 2, y: y - 2, width: width + 4, height: height + 4 }),
+            svgElement('text', { x: x + width / 2, y: y + height / 2 }));
+        svg.lastChild.textContent = page.text(m._digitSegmentLetter(i));
         button.append(svg);
 
         // Keeps the middle button from scrolling, a press from taking the focus away, and the side
@@ -84,7 +121,7 @@ SegmentorPage.parts.push((() => {
         button.addEventListener('contextmenu', (event) => {
             event.preventDefault();
             if (!rightPressPending)
-                press(i, 2);
+                openFromKeyboard(i);
             rightPressPending = false;
         });
         // A click with no pointer behind it is the keyboard's Enter or Space: a left press.
@@ -95,7 +132,7 @@ SegmentorPage.parts.push((() => {
         button.addEventListener('keydown', (event) => {
             if (event.key === 'F10' && event.shiftKey) {
                 event.preventDefault();
-                press(i, 2);
+                openFromKeyboard(i);
             }
         });
         return button;
@@ -109,9 +146,10 @@ SegmentorPage.parts.push((() => {
         radio.addEventListener('change', () => {
             page.module._digitSettItemChecked(k);
             page.update();
+            focusListSegment();
         });
         label.append(radio, page.text(page.module._digitSettItemCaption(k)));
-        sett.append(label);
+        sett.insertBefore(label, document.getElementById('digit-sett-close'));
         return radio;
     }
 
@@ -120,6 +158,36 @@ SegmentorPage.parts.push((() => {
         const text = document.getElementById('digit-help-text');
         text.textContent = lines.join('\n');
         help.showModal();
+    }
+
+    async function copyByte() {
+        const hex = page.text(page.module._digitReadoutHex());
+        try {
+            await navigator.clipboard.writeText(hex);
+            copyStatus.textContent = `Copied ${hex}.`;
+        } catch {
+            copyStatus.textContent = 'The browser did not allow copying.';
+        }
+    }
+
+    // The edge of the furthest of the rectangles along axis 0 (across) or 1 (down).
+    const reach = (rectangles, axis) =>
+        Math.max(...rectangles.map((place) => place[axis] + place[axis + 2]));
+
+    const finger = matchMedia('(pointer: coarse)');
+
+    // Picks the layout and the size of a design pixel for the width the part has, and where the
+    // Settings list opens.
+    function fit() {
+        const width = part.clientWidth;
+        const formWidth = reach(places, 0);
+        const narrowestArea = Math.min(...touchAreas.map((area) => Math.min(area[2], area[3])));
+        const windowPixel = Math.min(largestPixel, width / formWidth);
+        const phone = windowPixel * narrowestArea < fingerPixels;
+        const pixel = phone ? Math.min(largestPixel, width / reach(touchAreas, 0)) : windowPixel;
+        part.style.setProperty('--px', `${pixel}px`);
+        part.dataset.layout = phone ? 'phone' : 'window';
+        part.dataset.sett = phone || finger.matches ? 'sheet' : 'window';
     }
 
     return {
@@ -132,6 +200,8 @@ SegmentorPage.parts.push((() => {
             const holder = document.getElementById('digit-segments');
             for (let i = 0; i < m._digitSegmentCount(); ++i)
                 segments.push(holder.appendChild(makeSegment(i)));
+            places.push(page.place(holder, (edge) =>
+                (edge < 2 ? 0 : reach(touchAreas, edge - 2))));
 
             places.push(page.place(readout, (edge) => m._digitReadoutPlace(edge)));
             readout.setAttribute('aria-label', page.text(m._digitReadoutName()));
@@ -147,11 +217,20 @@ SegmentorPage.parts.push((() => {
             });
 
             places.push(page.place(sett, (edge) => m._digitSettPlace(edge)));
-            sett.querySelector('legend').textContent = page.text(m._digitSettCaption());
+            sett.querySelector('.digit-sett-caption').textContent = page.text(m._digitSettCaption());
             document.getElementById('digit-sett-description').textContent =
                 page.text(m._digitSettDescription());
             for (let k = 0; k < m._digitPortBitCount(); ++k)
                 items.push(makeItem(k));
+            document.getElementById('digit-sett-close').addEventListener('click', closeList);
+            // Escape leaves the list as it was, wherever the focus is in the digit part; in the
+            // help box it closes the help alone.
+            part.addEventListener('keydown', (event) => {
+                if (event.key === 'Escape' && !sett.hidden && !help.open) {
+                    event.preventDefault();
+                    closeList();
+                }
+            });
 
             places.push(page.place(picture, (edge) => m._digitPicturePlace(edge)));
             picture.setAttribute('aria-label', page.text(m._digitPictureName()));
@@ -161,8 +240,28 @@ SegmentorPage.parts.push((() => {
             document.getElementById('digit-help-ok').addEventListener('click', () => help.close());
 
             // The form reaches as far as the controls do, the Settings list included.
-            const reach = (axis) => Math.max(...places.map((place) => place[axis] + place[axis + 2]));
-            page.place(form, (edge) => (edge < 2 ? 0 : reach(edge - 2)));
+            page.place(form, (edge) => (edge < 2 ? 0 : reach(places, edge - 2)));
+            // The part is fitted to its width when the browser next draws, before anything is
+            // seen: measuring it now would lay the page out once more before the first readout.
+            // The heading is as wide as the part; a new width is fitted to in the frame after,
+            // since a change of layout while the browser delivers sizes would leave it sizes it
+            // cannot deliver, which it reports as an error.
+            requestAnimationFrame(fit);
+            new ResizeObserver(() => requestAnimationFrame(fit))
+                .observe(document.getElementById('digit-caption'));
+            finger.addEventListener('change', fit);
+
+            copyButton.addEventListener('click', copyByte);
+            document.getElementById('digit-clear').addEventListener('click', () => {
+                m._digitClearSegments();
+                page.update();
+            });
+            document.getElementById('digit-light').addEventListener('click', () => {
+                m._digitLightSegments();
+                page.update();
+            });
+            const letters = document.getElementById('digit-letters');
+            letters.addEventListener('change', () => part.classList.toggle('letters', letters.checked));
 
             m._digitStart();
         },
@@ -173,14 +272,24 @@ SegmentorPage.parts.push((() => {
                 button.setAttribute('aria-pressed', m._digitSegmentShownLit(i) ? 'true' : 'false');
             });
             const text = page.text(m._digitReadout());
-            if (readout.textContent !== text)
+            if (readout.textContent !== text) {
                 readout.textContent = text;
+                binary.textContent = page.text(m._digitReadoutBinary());
+                copyButton.textContent = `Copy ${page.text(m._digitReadoutHex())}`;
+                copyStatus.textContent = '';
+            }
             invertBox.checked = m._digitInvert() !== 0;
             const item = m._digitSettItem();
             items.forEach((radio, k) => {
                 radio.checked = k === item;
             });
-            sett.hidden = m._digitSettVisible() === 0;
+            const shown = m._digitSettVisible() !== 0;
+            if (shown) {
+                const name = page.text(m._digitSettName());
+                sett.setAttribute('aria-label', name);
+                sett.querySelector('.digit-sett-name').textContent = name;
+            }
+            sett.hidden = !shown;
         },
     };
 })());

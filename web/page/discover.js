@@ -1,7 +1,7 @@
 // The discovery wizard: for each of Q0 to Q7 the byte to put on the port, in hexadecimal, decimal
-// and binary, and a button for each segment that may light, or none. At the end the wiring found,
-// with its warnings, and one button to apply it. The module asks, keeps the answers and turns what
-// the viewer saw into the display's own segments.
+// and binary, a button for each segment that may light, or none, and Back to answer the question
+// before again. At the end the wiring found, with its warnings, and one button to apply it. The
+// module asks, keeps the answers and turns what the viewer saw into the display's own segments.
 SegmentorPage.parts.push((() => {
     const page = SegmentorPage;
     const question = document.getElementById('discover-question');
@@ -14,6 +14,8 @@ SegmentorPage.parts.push((() => {
         const asking = step >= 0 && step < m._digitSegmentCount();
         question.hidden = !asking;
         result.hidden = step !== m._digitSegmentCount();
+        // There is no step back from the first question.
+        question.querySelector('.discover-back').disabled = step === 0;
         if (asking) {
             document.getElementById('discover-bit').textContent = page.text(m._discoverQuestion());
             const cells = document.querySelectorAll('#discover-byte td');
@@ -25,13 +27,25 @@ SegmentorPage.parts.push((() => {
         }
     }
 
-    function answer(segment) {
-        page.module._discoverAnswer(segment);
-        draw();
-        // The next question's first answer, or the result's button, takes the focus.
+    // After an answer or a step back, the question's first answer, or the result's button, takes
+    // the focus.
+    function focusStep() {
         const next = question.hidden ? document.getElementById('discover-apply')
             : document.querySelector('#discover-answers button');
         next.focus();
+    }
+
+    function answer(segment) {
+        page.module._discoverAnswer(segment);
+        draw();
+        focusStep();
+    }
+
+    function back() {
+        page.module._discoverBack();
+        status.textContent = '';
+        draw();
+        focusStep();
     }
 
     return {
@@ -52,6 +66,8 @@ SegmentorPage.parts.push((() => {
                 draw();
                 answers.querySelector('button').focus();
             });
+            for (const button of document.querySelectorAll('.discover-back'))
+                button.addEventListener('click', back);
             document.getElementById('discover-apply').addEventListener('click', () => {
                 m._discoverApply();
                 status.textContent = 'Applied.';

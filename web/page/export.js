@@ -11,23 +11,30 @@ SegmentorPage.parts.push((() => {
     const digits = document.getElementById('export-digits');
     const colon = document.getElementById('export-colon');
     const point = document.getElementById('export-point');
+    const copyButton = document.getElementById('export-copy');
+    const downloadButton = document.getElementById('export-download');
 
     const kind = () => Number(document.querySelector('input[name="export-kind"]:checked').value);
 
     // The listing for the choices made, or null when the module refuses the text.
     function listing() {
         const m = page.module;
-        page.input(new TextEncoder().encode(text.value));
-        page.input(new TextEncoder().encode(colon.value), '_listingColonInput');
-        const address = m._exportListing(kind(), format.selectedIndex, point.checked ? 1 : 0,
-            Number(digits.value) || 0);
+        const encoder = new TextEncoder();
+        page.input(encoder.encode(text.value));
+        page.input(encoder.encode(digits.value), '_listingDigitsInput');
+        page.input(encoder.encode(colon.value), '_listingColonInput');
+        const address = m._exportListing(kind(), format.selectedIndex, point.checked ? 1 : 0);
         return address ? page.text(address) : null;
     }
 
+    // The box holds the listing of what is chosen now, or nothing beside the reason it cannot be
+    // made; Copy and Download wait for a listing.
     function show() {
         const listed = listing();
         error.textContent = listed === null ? page.text(page.module._exportError()) : '';
         output.value = listed ?? '';
+        copyButton.disabled = listed === null;
+        downloadButton.disabled = listed === null;
         status.textContent = '';
     }
 
@@ -51,8 +58,8 @@ SegmentorPage.parts.push((() => {
             for (const control of [format, text, digits, colon, point,
                 ...document.querySelectorAll('input[name="export-kind"]')])
                 control.addEventListener('input', show);
-            document.getElementById('export-copy').addEventListener('click', copy);
-            document.getElementById('export-download').addEventListener('click', () => {
+            copyButton.addEventListener('click', copy);
+            downloadButton.addEventListener('click', () => {
                 page.download(page.text(m._exportFileName(kind(), format.selectedIndex)),
                     output.value);
             });

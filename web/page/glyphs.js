@@ -25,9 +25,11 @@ SegmentorPage.parts.push((() => {
     }
 
     function drawText() {
-        page.input(new TextEncoder().encode(text.value));
-        page.input(new TextEncoder().encode(colon.value), '_listingColonInput');
-        const made = page.module._listingMake(2, 0, Number(digits.value) || 0) !== 0;
+        const encoder = new TextEncoder();
+        page.input(encoder.encode(text.value));
+        page.input(encoder.encode(digits.value), '_listingDigitsInput');
+        page.input(encoder.encode(colon.value), '_listingColonInput');
+        const made = page.module._listingMake(2, 0) !== 0;
         error.textContent = made ? '' : page.text(page.module._listingErrorText());
         const row = document.getElementById('glyphs-text-row');
         if (made)
@@ -39,9 +41,9 @@ SegmentorPage.parts.push((() => {
     let drawnOnce = false;
 
     function drawAll() {
-        page.module._listingMake(0, 0, 0);
+        page.module._listingMake(0, 0);
         draw(document.getElementById('glyphs-table'));
-        page.module._listingMake(1, 0, 0);
+        page.module._listingMake(1, 0);
         draw(document.getElementById('glyphs-font'));
         drawText();
     }

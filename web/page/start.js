@@ -82,13 +82,14 @@ const SegmentorPage = {
             part.update(wiringChanged);
     },
 
-    // Sets an element's left, top, width and height in the window's pixels, edge 0 to 3 from
-    // placeOf(edge); returns the four numbers.
+    // Gives an element its place in the window's pixels, edge 0 to 3 from placeOf(edge), as the
+    // custom properties --left, --top, --width and --height that the styles lay it out by;
+    // returns the four numbers.
     place(element, placeOf) {
         const names = ['left', 'top', 'width', 'height'];
         return names.map((name, edge) => {
             const pixels = placeOf(edge);
-            element.style.setProperty(name, `calc(var(--px) * ${pixels})`);
+            element.style.setProperty(`--${name}`, String(pixels));
             return pixels;
         });
     },
