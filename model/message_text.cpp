@@ -126,3 +126,21 @@ std::string spokenList(const std::vector<std::string_view>& names) {
     }
     return text;
 }
+
+void appendUtf8(std::string& utf8, char32_t value) {
+    if (value < 0x80) {
+        utf8 += static_cast<char>(value);
+    } else if (value < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (value >> 6));
+        utf8 += static_cast<char>(0x80 | (value & 0x3F));
+    } else if (value < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (value >> 12));
+        utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (value & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (value >> 18));
+        utf8 += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (value & 0x3F));
+    }
+}

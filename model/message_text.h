@@ -22,6 +22,10 @@ struct TextCharacter {
 // The first character of a text that is not empty.
 TextCharacter firstCharacter(std::string_view text);
 
+// Appends a code point's UTF-8 bytes. A surrogate code point, which only a Windows file name
+// holds on its own, gets the three bytes its value would take.
+void appendUtf8(std::string& utf8, char32_t value);
+
 // The characters of a text, each byte that is not UTF-8 counting as one.
 std::vector<TextCharacter> textCharacters(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "wide_text.h"
 
+#include "message_text.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -63,24 +65,6 @@ void appendWide(std::wstring& wide, char32_t value) {
         return;
     }
     wide += static_cast<wchar_t>(value);
-}
-
-void appendUtf8(std::string& utf8, char32_t value) {
-    if (value < 0x80) {
-        utf8 += static_cast<char>(value);
-    } else if (value < 0x800) {
-        utf8 += static_cast<char>(0xC0 | (value >> 6));
-        utf8 += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        utf8 += static_cast<char>(0xE0 | (value >> 12));
-        utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-        utf8 += static_cast<char>(0xF0 | (value >> 18));
-        utf8 += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (value & 0x3F));
-    }
 }
 
 bool isHighSurrogate(char32_t unit) {

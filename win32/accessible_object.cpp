@@ -443,3 +443,21 @@ IDispatch* AccessibleObject::parentObject() const {
              reinterpret_cast<void**>(&parent));
     return parent;
 }
+
+ChildAccessibleObject::ChildAccessibleObject(HWND window, IAccessible* parent)
+    : AccessibleObject(window), parent(parent) {
+    if (parent)
+        parent->AddRef();
+}
+
+ChildAccessibleObject::~ChildAccessibleObject() {
+    if (parent)
+        parent->Release();
+}
+
+IDispatch* ChildAccessibleObject::parentObject() const {
+    IDispatch* object = nullptr;
+    if (parent)
+        parent->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&object));
+    return object;
+}

@@ -99,6 +99,21 @@ private:
     bool connected = true;
 };
 
+// The object of a window that lies inside another window's object, which screen readers find
+// above it; it holds a reference to that object for as long as it lives.
+class ChildAccessibleObject : public AccessibleObject {
+public:
+    ChildAccessibleObject(HWND window, IAccessible* parent);
+
+protected:
+    ~ChildAccessibleObject() override;
+
+    IDispatch* parentObject() const override;
+
+private:
+    IAccessible* parent;
+};
+
 // Creates objects of a class derived from AccessibleObject and holds one reference.
 template <typename Object> class AccessibleHolder {
 public:

@@ -18,12 +18,8 @@ TApplication::TApplication() : titleText(wideText(applicationTitle(ownExecutable
 
     WNDCLASSEXW windowClass{};
     windowClass.lpszClassName = L"TApplication";
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON",
-                                                      IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON",
-                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    windowClass.hIcon = programIcon(SM_CXICON, SM_CYICON);
+    windowClass.hIconSm = programIcon(SM_CXSMICON, SM_CYSMICON);
     registerClass(windowClass);
     // No size, in the middle of the screen: only its task-bar button is ever seen.
     createWindow(0, L"TApplication", titleText.c_str(),

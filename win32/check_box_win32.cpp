@@ -3,17 +3,10 @@
 #include <commctrl.h>
 
 // Screen readers meet the box as a check box named by its text.
-class CheckBoxAccessible : public AccessibleObject {
+class CheckBoxAccessible : public ChildAccessibleObject {
 public:
     CheckBoxAccessible(const CheckBox& box, IAccessible* parent)
-        : AccessibleObject(box.handle()), box(box), parent(parent) {
-        if (parent)
-            parent->AddRef();
-    }
-    ~CheckBoxAccessible() override {
-        if (parent)
-            parent->Release();
-    }
+        : ChildAccessibleObject(box.handle(), parent), box(box) {}
 
 protected:
     long childCount() const override { return 0; }
@@ -35,16 +28,9 @@ protected:
     }
     // The click comes from the event loop, as a click of the mouse would.
     bool doDefaultAction(long) override { return PostMessageW(window(), BM_CLICK, 0, 0) != FALSE; }
-    IDispatch* parentObject() const override {
-        IDispatch* object = nullptr;
-        if (parent)
-            parent->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&object));
-        return object;
-    }
 
 private:
     const CheckBox& box;
-    IAccessible* parent;
 };
 
 CheckBox::CheckBox() = default;

@@ -211,12 +211,8 @@ TForm1::TForm1(HWND owner, Connections links) : connections(std::move(links)) {
     windowClass.lpszClassName = L"TForm1";
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON",
-                                                      IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON",
-                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    windowClass.hIcon = programIcon(SM_CXICON, SM_CYICON);
+    windowClass.hIconSm = programIcon(SM_CXSMICON, SM_CYSMICON);
     registerClass(windowClass);
 
     createWindow(0, L"TForm1", wideText(WindowCaption).c_str(),

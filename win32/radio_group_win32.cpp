@@ -14,17 +14,10 @@ constexpr int CaptionIndent = 8;
 
 // Screen readers meet the group as a grouping named by its caption, and its items, numbered from
 // 1, as radio buttons named by their captions.
-class RadioGroupAccessible : public AccessibleObject {
+class RadioGroupAccessible : public ChildAccessibleObject {
 public:
     RadioGroupAccessible(const RadioGroup& group, IAccessible* parent)
-        : AccessibleObject(group.handle()), group(group), parent(parent) {
-        if (parent)
-            parent->AddRef();
-    }
-    ~RadioGroupAccessible() override {
-        if (parent)
-            parent->Release();
-    }
+        : ChildAccessibleObject(group.handle(), parent), group(group) {}
 
 protected:
     long childCount() const override { return group.count(); }
@@ -81,16 +74,9 @@ protected:
                 return child;
         return AccessibleObject::focusedChild();
     }
-    IDispatch* parentObject() const override {
-        IDispatch* object = nullptr;
-        if (parent)
-            parent->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&object));
-        return object;
-    }
 
 private:
     const RadioGroup& group;
-    IAccessible* parent;
 };
 
 RadioGroup::RadioGroup() = default;

@@ -8,6 +8,14 @@
 
 #include <windows.h>
 
+// The program's icon MAINICON in the size of the system metrics given (SM_CXICON and SM_CYICON,
+// or the small ones); the system shares it, so it is never destroyed.
+inline HICON programIcon(int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric),
+                                         GetSystemMetrics(heightMetric), LR_SHARED));
+}
+
 template <typename Window> class WindowProcedure {
 public:
     HWND handle() const { return hwnd; }
