@@ -5,8 +5,8 @@ exactly these scripts and styles, by their hashes, and nothing from any address.
 
 Usage: assemble_page.py --page DIR --module MODULE.js --wasm MODULE.wasm --picture PICTURE.bmp --output PAGE.html PART...
 Each PART has DIR/PART.html, DIR/PART.js and DIR/PART.css, or, when PART is a path with a folder,
-PART.html, PART.js and PART.css; DIR/page.html holds the frame, DIR/start.js what every part
-shares, DIR/page.css the styles of the whole page.
+PART.html, PART.js and PART.css; DIR/page.html holds the frame, DIR/module_start.js starts the
+module, DIR/start.js holds what every part shares, DIR/page.css the styles of the whole page.
 """
 
 import argparse
@@ -67,10 +67,13 @@ def main():
         png_from_bmp(args.picture.read_bytes())).decode()
     markup = "".join(read_part(part, ".html") for part in args.parts).replace("@PICTURE@", picture)
     styles = read("page.css") + "".join(read_part(part, ".css") for part in args.parts)
-    # The module's bytes, which start.js hands to the module's script.
+    # The module's script and its bytes, which module_start.js hands to it, go in the head; what
+    # every part shares and the parts' own scripts at the end of the body, after their markup.
     wasm = base64.b64encode(args.wasm.read_bytes()).decode()
-    scripts = [args.module.read_text(encoding="utf-8"),
-               "const SegmentorWasm = '" + wasm + "';\n" + read("start.js") + "".join(read_part(part, ".js") for part in args.parts)]
+    module_scripts = [args.module.read_text(encoding="utf-8"),
+                      "const SegmentorWasm = '" + wasm + "';\n" + read("module_start.js")]
+    part_scripts = [read("start.js") + "".join(read_part(part, ".js") for part in args.parts)]
+    scripts = module_scripts + part_scripts
     for text in scripts + [styles]:
         assert "</" not in text.replace("<\\/", ""), "an inline text must not close its element"
 
@@ -83,8 +86,12 @@ def main():
         "form-action 'none'",
     ])
     page = read("page.html")
+    def elements(texts):
+        return "".join("<script>" + text + "</script>" for text in texts)
+
     for name, value in [("@POLICY@", policy), ("@STYLES@", styles), ("@PARTS@", markup),
-                        ("@SCRIPTS@", "".join("<script>" + s + "</script>" for s in scripts))]:
+                        ("@MODULE_SCRIPTS@", elements(module_scripts)),
+                        ("@SCRIPTS@", elements(part_scripts))]:
         assert page.count(name) == 1, name
         page = page.replace(name, value)
     args.output.write_text(page, encoding="utf-8")

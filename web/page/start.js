@@ -95,12 +95,6 @@ const SegmentorPage = {
     },
 };
 
-// The module's bytes come with the page, so the module fetches nothing.
-const wasmText = atob(SegmentorWasm);
-const wasmBinary = new Uint8Array(wasmText.length);
-for (let i = 0; i < wasmText.length; ++i)
-    wasmBinary[i] = wasmText.charCodeAt(i);
-const started = SegmentorModule({wasmBinary});
 // Once every part's script has run, and while the module compiles, parts may fetch what they
 // need from the browser.
 queueMicrotask(() => {
@@ -109,7 +103,10 @@ queueMicrotask(() => {
             part.prepare();
     }
 });
-started.then((module) => {
+// The module may be there before this script runs; the parts' scripts, which follow in the same
+// script element, still come before this callback, as every promise's callback waits for the
+// running script to end.
+SegmentorStarted.then((module) => {
     SegmentorPage.module = module;
     // The window's two segment colours, for every part that draws segments.
     const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
