@@ -104,30 +104,14 @@ std::string colonFaultText(const ColonError& error, const ColonDigits& colon) {
     return error.what();
 }
 
-// A text fault in the terms of the command line: the display's width is --digits, and the font is
-// listed by segcode's help.
-std::string textFaultText(const TextError& error) {
-    switch (error.fault) {
-    case TextFault::NoGlyph:
-        return std::string(error.what()) + " (see 'segcode help font')";
-    case TextFault::MoreDigitsThanGiven:
-        return "the text needs " + std::to_string(error.needed) + " digits; --digits gives " +
-               std::to_string(error.given);
-    case TextFault::MoreDigitsThanAnyDisplay:
-    case TextFault::TooLong:
-    case TextFault::NoDigit:
-        break;
-    }
-    return error.what();
-}
-
 CodeListing textOf(const CommandLine& line, const PortWiring& wiring) {
     try {
         return textListing(line.operand, line.digits, wiring, line.view, line.colon);
     } catch (const ColonError& error) {
         throw UsageError(colonFaultText(error, line.colon));
     } catch (const TextError& error) {
-        throw UsageError(textFaultText(error));
+        // The display's width is --digits, and segcode's help lists the font.
+        throw UsageError(textFaultText(error, "--digits", "see 'segcode help font'"));
     }
 }
 

@@ -102,6 +102,22 @@ void showColon(std::vector<TextDigit>& digits, std::size_t after, const ColonDig
 TextError::TextError(TextFault fault, std::string message, std::size_t needed, std::size_t given)
     : InputError(message), fault(fault), needed(needed), given(given) {}
 
+std::string textFaultText(const TextError& error, std::string_view widthName,
+                          std::string_view fontHint) {
+    switch (error.fault) {
+    case TextFault::NoGlyph:
+        return std::string(error.what()) + " (" + std::string(fontHint) + ")";
+    case TextFault::MoreDigitsThanGiven:
+        return "the text needs " + std::to_string(error.needed) + " digits; " +
+               std::string(widthName) + " gives " + std::to_string(error.given);
+    case TextFault::MoreDigitsThanAnyDisplay:
+    case TextFault::TooLong:
+    case TextFault::NoDigit:
+        break;
+    }
+    return error.what();
+}
+
 std::size_t readDigitCount(std::string_view text) {
     const StrictByteReading count = strictByte(text);
     if (count.fault != ByteFault::None || count.value == 0) {

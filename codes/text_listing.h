@@ -51,6 +51,12 @@ public:
     std::size_t given;
 };
 
+// The error's message in a front-end's terms: widthName is its name for the display's width, as
+// in "the text needs 5 digits; --digits gives 4", and fontHint, after a character the font cannot
+// draw, says where the font is shown.
+std::string textFaultText(const TextError& error, std::string_view widthName,
+                          std::string_view fontHint);
+
 // One entry per digit of the display, left to right as the viewer reads them. A '.' right after a
 // character lights that digit's point; any other '.' is a blank digit with its point lit. With
 // digits, the text is right-aligned on that many digits, blank ones on the left. A ':' takes no

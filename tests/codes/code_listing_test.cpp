@@ -134,6 +134,28 @@ TEST(TextListing, FaultsSayWhatIsWrongWithTheText) {
     }
 }
 
+TEST(TextListing, FaultsAreWordedInAFrontEndsTerms) {
+    struct Row {
+        const char* text;
+        std::optional<std::size_t> digits;
+        const char* worded;
+    };
+    const Row rows[] = {
+        {"a!b", {}, "'!' has no glyph in the font (the font is elsewhere)"},
+        {"123", 2, "the text needs 3 digits; Width gives 2"},
+        {"", {}, "the text shows no digit; give at least one character"},
+    };
+    for (const Row& row : rows) {
+        try {
+            textListing(row.text, row.digits, {}, {});
+            ADD_FAILURE() << row.text << " was taken";
+        } catch (const TextError& error) {
+            EXPECT_EQ(textFaultText(error, "Width", "the font is elsewhere"), row.worded)
+                << row.text;
+        }
+    }
+}
+
 TEST(TextListing, TheMostDigitsAreShown) {
     const std::string eights(MaxDisplayDigits, '8');
     EXPECT_EQ(textListing(eights, {}, {}, {}).entries.size(), MaxDisplayDigits);

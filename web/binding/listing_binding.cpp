@@ -63,23 +63,6 @@ std::optional<std::size_t> fieldDigits() {
     }
 }
 
-// A text fault in the terms of the page: the display's width is the Digits field, and the font is
-// drawn in the glyphs part.
-std::string textFaultText(const TextError& error) {
-    switch (error.fault) {
-    case TextFault::NoGlyph:
-        return std::string(error.what()) + " (the glyphs part shows the whole font)";
-    case TextFault::MoreDigitsThanGiven:
-        return "the text needs " + std::to_string(error.needed) + " digits; Digits gives " +
-               std::to_string(error.given);
-    case TextFault::MoreDigitsThanAnyDisplay:
-    case TextFault::TooLong:
-    case TextFault::NoDigit:
-        break;
-    }
-    return error.what();
-}
-
 CodeListing textOf() {
     const std::optional<std::size_t> digits = fieldDigits();
     const ColonDigits colon = fieldColonDigits();
@@ -88,7 +71,8 @@ CodeListing textOf() {
     } catch (const ColonError& error) {
         throw InputError(colonFaultText(error, colon));
     } catch (const TextError& error) {
-        throw InputError(textFaultText(error));
+        // The display's width is the Digits field, and the glyphs part draws the font.
+        throw InputError(textFaultText(error, "Digits", "the glyphs part shows the whole font"));
     }
 }
 
