@@ -9,6 +9,7 @@
 
 #include <oleacc.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -135,6 +136,14 @@ public:
     }
     Object* get() const { return object; }
     Object* operator->() const { return object; }
+
+    // The answer to WM_GETOBJECT for the window's client area, while an object is held; any other
+    // request is the system's to answer.
+    std::optional<LRESULT> answerGetObject(WPARAM flags, LPARAM objectId) const {
+        if (static_cast<LONG>(objectId) != OBJID_CLIENT || !object)
+            return std::nullopt;
+        return object->answerGetObject(flags);
+    }
     explicit operator bool() const { return object != nullptr; }
 
 private:

@@ -72,9 +72,11 @@ AccessibleObject* CheckBox::accessible() const {
 LRESULT CALLBACK CheckBox::subclassProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
     auto* box = reinterpret_cast<CheckBox*>(self);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT &&
-        box->accessibleObject)
-        return box->accessibleObject->answerGetObject(wParam);
+    if (message == WM_GETOBJECT) {
+        if (const std::optional<LRESULT> answer =
+                box->accessibleObject.answerGetObject(wParam, lParam))
+            return *answer;
+    }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, &CheckBox::subclassProcedure, 0);
         box->accessibleObject.reset();

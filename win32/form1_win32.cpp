@@ -501,7 +501,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_GETOBJECT:
-        return onGetObject(wParam, lParam);
+        if (const std::optional<LRESULT> answer = accessibleObject.answerGetObject(wParam, lParam))
+            return *answer;
+        return defaultProcedure(message, wParam, lParam);
     case PressSegmentMessage:
         segmentMouseDown(static_cast<Segment>(wParam), PressButton::Left);
         return 0;
@@ -512,7 +514,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         buildHidden();
         return 0;
     case WM_DESTROY:
-        onDestroy();
+        accessibleObject.reset();
         return 0;
     default:
         return defaultProcedure(message, wParam, lParam);
@@ -643,16 +645,6 @@ void TForm1::onDpiChanged(int dpi, const RECT& suggested) {
     SetWindowPos(handle(), nullptr, suggested.left, suggested.top, frame.right - frame.left,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     applyLayout(dpi);
-}
-
-LRESULT TForm1::onGetObject(WPARAM flags, LPARAM objectId) {
-    if (static_cast<LONG>(objectId) == OBJID_CLIENT && accessibleObject)
-        return accessibleObject->answerGetObject(flags);
-    return defaultProcedure(WM_GETOBJECT, flags, objectId);
-}
-
-void TForm1::onDestroy() {
-    accessibleObject.reset();
 }
 
 // The range reaches the right and bottom edges of the controls shown; the system shows a bar

@@ -100,8 +100,6 @@ private:
     LRESULT onSysCommand(WPARAM command, LPARAM lParam);
     void onActivate(UINT state, bool minimized);
     void onDpiChanged(int dpi, const RECT& suggested);
-    LRESULT onGetObject(WPARAM flags, LPARAM objectId);
-    void onDestroy();
 
     void createControls();
     void buildHidden();

@@ -223,9 +223,11 @@ LRESULT RadioGroup::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                   GET_WM_COMMAND_CMD(wParam, lParam));
         return 0;
     case WM_GETOBJECT:
-        return onGetObject(wParam, lParam);
+        if (const std::optional<LRESULT> answer = accessibleObject.answerGetObject(wParam, lParam))
+            return *answer;
+        return defaultProcedure(message, wParam, lParam);
     case WM_DESTROY:
-        onDestroy();
+        accessibleObject.reset();
         return 0;
     default:
         return defaultProcedure(message, wParam, lParam);
@@ -266,16 +268,6 @@ void RadioGroup::onCommand(int, HWND control, UINT code) {
     const int k = itemOf(control);
     if (k >= 0 && code == BN_CLICKED)
         userChecks(k);
-}
-
-LRESULT RadioGroup::onGetObject(WPARAM flags, LPARAM objectId) {
-    if (static_cast<LONG>(objectId) == OBJID_CLIENT && accessibleObject)
-        return accessibleObject->answerGetObject(flags);
-    return defaultProcedure(WM_GETOBJECT, flags, objectId);
-}
-
-void RadioGroup::onDestroy() {
-    accessibleObject.reset();
 }
 
 void RadioGroup::layoutItems() {

@@ -67,8 +67,6 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onPaint();
     void onCommand(int id, HWND control, UINT code);
-    LRESULT onGetObject(WPARAM flags, LPARAM objectId);
-    void onDestroy();
 
     void layoutItems();
     void updateTabStops();
