@@ -8,24 +8,8 @@
 # Usage: screen_reader_e2e.sh SEGMENTOR_EXE WINDOW_PROBE_EXE WINE_RUN [FOLDER_FOR_FAILURE_EVIDENCE]
 set -euo pipefail
 
-readonly BINARY=$1
-readonly PROBE=$2
-readonly WINE_RUN=$3
-readonly EVIDENCE_DIR=${4:-$PWD}
-readonly TITLE="Сегментор"
-here=$(cd "$(dirname "$0")" && pwd)
-
-source "$here/../e2e/x_session.sh"
-source "$here/../e2e/segmentor_screen.sh"
-source "$here/wine_session.sh"
-
-WORK_DIR=$(mktemp -d)
-readonly APP_DIR=$WORK_DIR/app
-readonly SAV=$APP_DIR/Port.Tool.sav
-
 readonly FAILURE_SHOT=windows-screen-reader-failure.png
-source "$here/../e2e/e2e_script.sh"
-source "$here/window_steps.sh"
+source "$(dirname "$0")/window_steps.sh"
 
 LISTENER_PID=""
 stop_listener() {
@@ -90,7 +74,7 @@ listener_says() {
 
 main() {
     mkdir -p "$APP_DIR" "$EVIDENCE_DIR"
-    cp "$BINARY" "$APP_DIR/Port.Tool.exe"
+    cp "$BINARY" "$EXE"
     wine_prefix_make "$WORK_DIR/wine" || fail "no Wine prefix"
     session_start
     open_window Port.Tool.exe

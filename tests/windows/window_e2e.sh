@@ -7,25 +7,8 @@
 # Usage: window_e2e.sh SEGMENTOR_EXE WINDOW_PROBE_EXE WINE_RUN [FOLDER_FOR_FAILURE_EVIDENCE]
 set -euo pipefail
 
-readonly BINARY=$1
-readonly PROBE=$2
-readonly WINE_RUN=$3
-readonly EVIDENCE_DIR=${4:-$PWD}
-readonly TITLE="Сегментор"
-here=$(cd "$(dirname "$0")" && pwd)
-
-source "$here/../e2e/x_session.sh"
-source "$here/../e2e/segmentor_screen.sh"
-source "$here/wine_session.sh"
-
-WORK_DIR=$(mktemp -d)
-readonly APP_DIR=$WORK_DIR/app
-readonly EXE=$APP_DIR/Port.Tool.exe
-readonly SAV=$APP_DIR/Port.Tool.sav
-
 readonly FAILURE_SHOT=windows-e2e-failure.png
-source "$here/../e2e/e2e_script.sh"
-source "$here/window_steps.sh"
+source "$(dirname "$0")/window_steps.sh"
 trap 'wine_stop; cleanup' EXIT
 
 

@@ -1,7 +1,29 @@
-# shellcheck shell=bash disable=SC2153 # TITLE, APP_DIR and SAV come from the sourcing script
-# The steps that the Windows end-to-end scripts share: starting the program in an X server of its
-# own, and checking the window, the readout and the settings file. Source it after
-# tests/e2e/e2e_script.sh and wine_session.sh, once APP_DIR, SAV and TITLE are set.
+# shellcheck shell=bash
+# The frame and the steps that the Windows end-to-end scripts share: their arguments, the program's
+# folder, starting the program in an X server of its own, and checking the window, the readout and
+# the settings file. Source it with the script's own arguments,
+#   SEGMENTOR_EXE WINDOW_PROBE_EXE WINE_RUN [FOLDER_FOR_FAILURE_EVIDENCE],
+# once FAILURE_SHOT names the screenshot that a failure leaves. The program is copied into APP_DIR
+# as EXE, a name with two full stops, so that its task-bar title and its settings file SAV show
+# both name rules.
+
+readonly BINARY=$1
+readonly PROBE=$2
+readonly WINE_RUN=$3
+readonly EVIDENCE_DIR=${4:-$PWD}
+readonly TITLE="Сегментор"
+steps_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+source "$steps_dir/../e2e/x_session.sh"
+source "$steps_dir/../e2e/segmentor_screen.sh"
+source "$steps_dir/wine_session.sh"
+
+WORK_DIR=$(mktemp -d)
+readonly APP_DIR=$WORK_DIR/app
+readonly EXE=$APP_DIR/Port.Tool.exe
+readonly SAV=$APP_DIR/Port.Tool.sav
+
+source "$steps_dir/../e2e/e2e_script.sh"
 
 # A new X server and openbox for each start of the program.
 session_start() {
