@@ -85,13 +85,23 @@ start_server() {
         "${USER_RUN[@]}" wineboot -i >/dev/null 2>&1 || fail "no Wine prefix"
         "${USER_RUN[@]}" wineserver -w
     fi
-    # Started from a subshell, so that its end is no job of this shell's to report.
-    SERVER_PID=$(
-        "${USER_RUN[@]}" wineserver -f -p </dev/null >/dev/null 2>"$WORK_DIR/server.err" &
-        echo $!
-    )
-    "${USER_RUN[@]}" wine "$WORK_DIR/bin/settings_probe.exe" where >/dev/null 2>&1 ||
-        fail "the Wine session did not start"
+    local attempt
+    for attempt in 1 2 3; do
+        # Started from a subshell, so that its end is no job of this shell's to report.
+        SERVER_PID=$(
+            "${USER_RUN[@]}" wineserver -f -p </dev/null >/dev/null 2>"$WORK_DIR/server.err" &
+            echo $!
+        )
+        "${USER_RUN[@]}" wine "$WORK_DIR/bin/settings_probe.exe" where >/dev/null 2>&1 ||
+            fail "the Wine session did not start"
+        # A program that comes before the server is ready starts a server of its own, and this
+        # one gives way; that session ends, and the start is tried again.
+        server_ended || return 0
+        "${USER_RUN[@]}" wineserver -k 2>/dev/null || true
+        end_session
+        poll_until 10 no_session_processes || true
+    done
+    fail "the session's own Wine server did not start: $(cat "$WORK_DIR/server.err")"
 }
 
 # Gone, or a zombie that nothing reaps: the server was started from a subshell that has ended.
@@ -105,6 +115,10 @@ server_ended() {
 # services running.
 session_processes() {
     grep -lsz -x "WINEPREFIX=$USER_HOME/wine" /proc/[0-9]*/environ | cut -d/ -f3
+}
+
+no_session_processes() {
+    [[ -z $(session_processes) ]]
 }
 
 end_session() {
