@@ -3,6 +3,9 @@
 # window manager, the program started in it as a user would start it, and reading back what the
 # screen shows. Source this file from a bash script that runs with `set -euo pipefail`.
 
+# shellcheck source=../../tools/utf8_locale.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/utf8_locale.sh"
+
 # Every wait polls at this interval and gives up after its own deadline, so a hang fails quickly.
 readonly POLL_SECONDS=0.1
 

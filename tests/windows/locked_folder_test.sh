@@ -7,6 +7,7 @@
 # otherwise as the user in the build's prefix.
 # Usage: locked_folder_test.sh WINE_RUN SETTINGS_TESTS_EXE
 set -eu
+. "$(dirname "$0")/../../tools/utf8_locale.sh"
 wineRun=$1
 tests=$2
 filter='--gtest_filter=LockedFolder.*'

@@ -5,6 +5,9 @@
 # Source this after tests/e2e/x_session.sh, from a bash script that runs with
 # `set -euo pipefail`, and set WINE_RUN (the build's wine-run) and PROBE first.
 
+# shellcheck source=../../tools/utf8_locale.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/utf8_locale.sh"
+
 # The Wine prefix of this test, made by wine_prefix_make.
 WINE_TEST_PREFIX=""
 
