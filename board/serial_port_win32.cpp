@@ -151,22 +151,24 @@ BoardFault SerialPort::write(std::string_view bytes, BoardTime timeout) {
 BoardFault SerialPort::read(std::string& received, BoardTime timeout) {
     if (!device_)
         return fault(BoardFaultKind::WentAway);
-    // With both the interval and the multiplier at MAXDWORD, ReadFile returns as soon as any byte
-    // is there, and after the constant when none comes; a constant of 0 would wait for ever, so
-    // a wait of no time asks only for what is there.
-    const DWORD wait = milliseconds(timeout);
-    COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    if (wait > 0) {
-        timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
-        timeouts.ReadTotalTimeoutConstant = std::min<DWORD>(wait, MAXDWORD - 1);
-    }
-    if (!::SetCommTimeouts(device_->handle, &timeouts))
-        return transferFault(::GetLastError());
+    // One byte is waited for with the total timeout alone, which every implementation of the COM
+    // port API keeps (Wine does not return early on the documented MAXDWORD form); what else has
+    // come is then taken without waiting.
+    COMMTIMEOUTS firstByte{};
+    firstByte.ReadTotalTimeoutConstant = std::clamp<DWORD>(milliseconds(timeout), 1, MAXDWORD - 1);
     char buffer[256];
     DWORD count = 0;
-    if (!::ReadFile(device_->handle, buffer, sizeof buffer, &count, nullptr))
+    if (!::SetCommTimeouts(device_->handle, &firstByte) ||
+        !::ReadFile(device_->handle, buffer, 1, &count, nullptr))
         return transferFault(::GetLastError());
-    received.append(buffer, count);
+    if (count == 0)
+        return {};
+    COMMTIMEOUTS waiting{};
+    waiting.ReadIntervalTimeout = MAXDWORD;
+    DWORD more = 0;
+    if (!::SetCommTimeouts(device_->handle, &waiting) ||
+        !::ReadFile(device_->handle, buffer + 1, sizeof buffer - 1, &more, nullptr))
+        return transferFault(::GetLastError());
+    received.append(buffer, count + more);
     return {};
 }

@@ -10,70 +10,11 @@ Usage: segcode_board_faults_test.py SEGCODE
 """
 import fcntl
 import os
-import pty
-import select
 import shutil
 import sys
 import tempfile
-import termios
-import threading
-import tty
 
-from simulated_uno import Checks, run
-
-GREETING = b"Segmentor board 1\r\n"
-
-
-class FakeDevice:
-    """A pseudo-terminal whose far side sends hello when the host's first bytes come, as a board
-    that resets when its port is opened greets, and answers each line the host sends with
-    answer(line), bytes to send back or None to go away."""
-
-    def __init__(self, answer=None, hello=b""):
-        self.master, self.slave = pty.openpty()
-        tty.setraw(self.slave, termios.TCSANOW)
-        self.port = os.ttyname(self.slave)
-        self.answer = answer
-        self.hello = hello
-        self.stopping = False
-        self.thread = threading.Thread(target=self.serve, daemon=True)
-        self.thread.start()
-
-    def serve(self):
-        pending = b""
-        while not self.stopping and self.master >= 0:
-            ready, _, _ = select.select([self.master], [], [], 0.05)
-            if not ready:
-                continue
-            try:
-                pending += os.read(self.master, 1024)
-            except OSError:
-                return
-            if self.hello:
-                os.write(self.master, self.hello)
-                self.hello = b""
-            while b"\n" in pending:
-                line, pending = pending.split(b"\n", 1)
-                reply = self.answer(line) if self.answer else b""
-                if reply is None:
-                    os.close(self.master)
-                    self.master = -1
-                    return
-                if reply:
-                    os.write(self.master, reply)
-
-    def close(self):
-        self.stopping = True
-        self.thread.join()
-        for fd in (self.master, self.slave):
-            if fd >= 0:
-                os.close(fd)
-
-
-def board(on_put):
-    """A board that greets when asked and answers a byte with on_put(byte's line)."""
-    return lambda line: GREETING if line == b"?" else on_put(line) if line else b""
-
+from simulated_uno import Checks, FakeDevice, board, run
 
 ENCODE_OUTPUT = "218. ,   0xDA\n0b11011010\n"
 

@@ -4,9 +4,13 @@ simulated one, must show on its pins exactly the byte that encode, decode and te
 --serial, under another wiring and --invert too, and discover --serial must find a display's
 wiring by driving the port itself, one bit at a time, with only the answers typed.
 
-Usage: segcode_board_test.py [--wine WINE_RUN] SEGCODE SIMULATED_BOARD FIRMWARE.elf PINS
+Usage: segcode_board_test.py [--wine WINE_RUN --linux LINUX_SEGCODE] SEGCODE SIMULATED_BOARD
+                             FIRMWARE.elf PINS
 PINS are the board's pins for Q0 to Q7 that the firmware was written for, e.g. 2,3,4,5,6,7,8,9.
-With --wine, SEGCODE is segcode.exe, run under Wine with the board's port as COM7.
+With --wine, SEGCODE is segcode.exe, run under Wine in the prefix WINEPREFIX names, where the
+board's pseudo-terminal is the port COM7; what it prints is compared with what the Linux segcode
+prints without --serial, and segcode.exe also lists the ports the registry names, and says so
+when a COM port is missing or nothing answers on one.
 """
 import argparse
 import os
@@ -15,7 +19,7 @@ import shutil
 import sys
 import tempfile
 
-from simulated_uno import DEFAULT_MASKS, Checks, SimulatedUno, discover, run
+from simulated_uno import DEFAULT_MASKS, Checks, FakeDevice, SimulatedUno, discover, run
 
 BYTE_LINE = re.compile(r"^(\d+)\. ,   0x([0-9A-F]{2})$", re.M)
 
@@ -23,6 +27,7 @@ BYTE_LINE = re.compile(r"^(\d+)\. ,   0x([0-9A-F]{2})$", re.M)
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--wine")
+    parser.add_argument("--linux")
     parser.add_argument("segcode")
     parser.add_argument("harness")
     parser.add_argument("firmware")
@@ -35,8 +40,11 @@ def main():
         with SimulatedUno(options.harness, options.firmware, folder) as uno:
             segcode, port = segcode_on(options, uno, folder)
             check_start(checks, uno, pins)
-            check_bytes_shown(checks, segcode, port, uno, pins)
+            plain = [options.linux] if options.wine else segcode
+            check_bytes_shown(checks, segcode, plain, port, uno, pins)
             check_discovery(checks, segcode, port, uno, pins)
+        if options.wine:
+            check_windows_ports(checks, segcode)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     return checks.finish()
@@ -46,13 +54,50 @@ def segcode_on(options, uno, folder):
     """The command that runs segcode, and the name it reaches the board by."""
     if not options.wine:
         return [options.segcode], uno.port
-    # Wine takes a link in the prefix's dosdevices folder as the COM port of that name.
-    prefix = os.environ["WINEPREFIX"]
-    com = os.path.join(prefix, "dosdevices", "com7")
+    map_com7(uno.terminal)
+    return [options.wine, options.segcode], "COM7"
+
+
+def map_com7(terminal):
+    """Wine takes a link in the prefix's dosdevices folder as the COM port of that name."""
+    com = os.path.join(os.environ["WINEPREFIX"], "dosdevices", "com7")
     if os.path.lexists(com):
         os.unlink(com)
-    os.symlink(uno.terminal, com)
-    return [options.wine, options.segcode], "COM7"
+    os.symlink(terminal, com)
+
+
+def check_windows_ports(checks, segcode):
+    """ports lists the COM ports of the system's device map by number, each with its driver's
+    device; a missing COM port and one where nothing answers are one line each."""
+    wine = segcode[:-1]
+    for device, name in (("\\Device\\Segmentor12", "COM12"), ("\\Device\\Segmentor7", "COM7")):
+        run(wine + ["reg", "add", "HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM", "/v", device, "/d", name,
+                    "/f"])
+    status, out, err, _ = run(segcode + ["ports"])
+    checks.equal(status, 0, f"ports: the status ({err.strip()})")
+    lines = out.splitlines()
+    names = [line.split("  ")[0] for line in lines]
+    if "COM7  \\Device\\Segmentor7" not in lines or "COM12  \\Device\\Segmentor12" not in lines:
+        checks.fail(f"ports: {out!r}")
+    checks.equal(names, sorted(names, key=lambda name: int(name[3:])), "ports: their order")
+
+    status, out, err, _ = run(segcode + ["encode", "a", "--serial", "COM9"])
+    checks.equal((status, err), (2, "segcode: there is no serial port 'COM9'; 'segcode ports' lists "
+                                    "the ports\n"), "a missing COM port")
+    status, out, err, _ = run(segcode + ["encode", "a", "--serial", "C:\\windows\\win.ini"])
+    checks.equal((status, err), (2, "segcode: 'C:\\windows\\win.ini' is not a serial port\n"),
+                 "a file")
+    silent = FakeDevice()
+    map_com7(silent.port)
+    try:
+        status, out, err, seconds = run(segcode + ["encode", "a", "--serial", "COM7"])
+    finally:
+        silent.close()
+    checks.equal((status, err), (2, "segcode: no answer from 'COM7' within 4 seconds: is the "
+                                    "board's firmware from this program loaded, at 115200 baud?\n"),
+                 "a COM port where nothing answers")
+    if seconds > 10:
+        checks.fail(f"a COM port where nothing answers: took {seconds:.1f} s")
 
 
 def check_start(checks, uno, pins):
@@ -65,9 +110,9 @@ def check_start(checks, uno, pins):
                  "the pins the firmware does not drive")
 
 
-def check_bytes_shown(checks, segcode, port, uno, pins):
-    """Each command prints what it prints without --serial, and the board's pins show the byte
-    it names: the one printed, or BYTE itself for decode."""
+def check_bytes_shown(checks, segcode, plain_segcode, port, uno, pins):
+    """Each command prints what plain_segcode prints without --serial, and the board's pins show
+    the byte it names: the one printed, or BYTE itself for decode."""
     rows = [
         ("encode, default wiring", ["encode", "abdeg"], 0xDA),
         ("encode, another wiring", ["encode", "abcdefg", "--wiring", "order:abcdefgh"], 0x7F),
@@ -83,7 +128,7 @@ def check_bytes_shown(checks, segcode, port, uno, pins):
          0x00),
     ]
     for what, args, byte in rows:
-        plain = run(segcode + args)
+        plain = run(plain_segcode + args)
         status, out, err, _ = run(segcode + args + ["--serial", port])
         if status != 0:
             checks.fail(f"{what}: status {status}: {err.strip()}")

@@ -3,8 +3,8 @@
  * the board ends a line, which the firmware does only once the pins show a byte.
  *
  * Usage: simulated_board FIRMWARE.elf LINK LOG
- * LINK is made a symbolic link to the pseudo-terminal, for the programs under test to open; its
- * name is also printed on standard output once the firmware runs. Each line of LOG is the levels
+ * LINK is made a symbolic link to the pseudo-terminal, for the programs under test to open, once
+ * the firmware is loaded. Each line of LOG is the levels
  * of the Uno's pins 0 to 19 (D0-D13, then A0-A5), '1' or '0' for an output and '-' for an input,
  * a space, and the line the board sent. Simulated time is held to wall-clock time, so that the
  * board neither spins nor runs late. SIGTERM or SIGINT ends it and removes LINK. */
@@ -186,8 +186,8 @@ int main(int argc, char* argv[]) {
     }
     firmware.frequency = 16000000;
     strcpy(firmware.mmcu, "atmega328p");
-    avr_load_firmware(avr, &firmware);
     avr->log = LOG_ERROR;
+    avr_load_firmware(avr, &firmware);
 
     int slave = -1;
     char slaveName[256];
@@ -228,8 +228,6 @@ int main(int argc, char* argv[]) {
     signal(SIGPIPE, SIG_IGN);
     clock_gettime(CLOCK_MONOTONIC, &startTime);
     avr_cycle_timer_register(avr, avr_usec_to_cycles(avr, TICK_US), tick, NULL);
-    printf("%s\n", slaveName);
-    fflush(stdout);
 
     int state = cpu_Running;
     while (!stopping && state != cpu_Done && state != cpu_Crashed)

@@ -1,19 +1,25 @@
-"""What the board tests share: the simulated Uno (simulated_board.c) started and read, a program
-run with a deadline so that a hang fails instead of stalling the run, a display wired to the
-board's pins that says which segments a byte lights, and discovery driven as a person answers it.
+"""What the board tests share: the simulated Uno (simulated_board.c) started and read, fake
+devices on pseudo-terminals, a program run with a deadline so that a hang fails instead of stalling
+the run, a display wired to the board's pins that says which segments a byte lights, and discovery
+driven as a person answers it.
 """
 import os
+import pty
 import select
 import signal
 import subprocess
 import sys
+import termios
+import threading
 import time
+import tty
 
 # A safety net for a program that never ends, not a measure of speed.
 DEADLINE_SECONDS = 30
 SEGMENTS = "abcdefgh"
 # The wiring the window starts with, segment a to h: the masks of their port bits.
 DEFAULT_MASKS = (16, 64, 1, 8, 2, 32, 128, 4)
+GREETING = b"Segmentor board 1\r\n"
 
 
 class Checks:
@@ -49,11 +55,24 @@ def run(command, answers=b"", deadline=DEADLINE_SECONDS):
         out, err = process.communicate(answers, timeout=deadline)
         status = process.returncode
     except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        out, err = process.communicate()
+        out, err = end(process)
         status = None
     return status, out.decode("utf-8", "replace"), err.decode("utf-8", "replace"), \
         time.monotonic() - started
+
+
+def end(process):
+    """Kills a program that is past its deadline, with everything it started, and gives what it
+    wrote. A process it started outside its group may still hold its output open, so the output
+    is not waited for long."""
+    os.killpg(process.pid, signal.SIGKILL)
+    try:
+        return process.communicate(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.stdout.close()
+        process.stderr.close()
+        process.wait()
+        return b"", b""
 
 
 class SimulatedUno:
@@ -65,17 +84,17 @@ class SimulatedUno:
         self.log = os.path.join(folder, name + ".log")
         with open(os.path.join(folder, name + ".err"), "wb") as errors:
             self.process = subprocess.Popen([harness, firmware, self.port, self.log],
-                                            stdout=subprocess.PIPE, stderr=errors)
-        ready, _, _ = select.select([self.process.stdout], [], [], 10)
-        self.terminal = self.process.stdout.readline().decode().strip() if ready else ""
+                                            stdout=errors, stderr=errors)
         # The firmware runs once it has greeted.
         for _ in range(100):
             if self.lines():
                 break
             time.sleep(0.1)
-        if not self.terminal or not self.lines():
+        if not self.lines():
             self.stop()
             raise RuntimeError("the simulated board did not start")
+        # The pseudo-terminal itself, for a program that cannot follow the link.
+        self.terminal = os.readlink(self.port)
 
     def lines(self):
         """What the log holds: each line the board sent, with the pin levels as it ended it."""
@@ -143,12 +162,65 @@ def discover(checks, command, uno, pins, masks, invert, what):
                 checks.fail(f"{what}: question {question!r}")
             checks.equal(shown, expected, f"{what}: the pins at Q{bit}'s question")
             lit = lit_segments(shown or 0, masks, invert)
-            process.stdin.write((lit if len(lit) == 1 else "-").encode() + b"\n")
-            process.stdin.flush()
+            try:
+                process.stdin.write((lit if len(lit) == 1 else "-").encode() + b"\n")
+                process.stdin.flush()
+            except BrokenPipeError:
+                raise RuntimeError(f"segcode ended before Q{bit}'s answer: {pending!r}")
         out, err = process.communicate(timeout=max(deadline - time.monotonic(), 1))
         return process.returncode, out.decode(), pending.decode() + err.decode()
     except (RuntimeError, subprocess.TimeoutExpired) as error:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.communicate()
+        end(process)
         checks.fail(f"{what}: {error}")
         return None, "", ""
+
+
+class FakeDevice:
+    """A pseudo-terminal whose far side sends hello when the host's first bytes come, as a board
+    that resets when its port is opened greets, and answers each line the host sends with
+    answer(line), bytes to send back or None to go away."""
+
+    def __init__(self, answer=None, hello=b""):
+        self.master, self.slave = pty.openpty()
+        tty.setraw(self.slave, termios.TCSANOW)
+        self.port = os.ttyname(self.slave)
+        self.answer = answer
+        self.hello = hello
+        self.stopping = False
+        self.thread = threading.Thread(target=self.serve, daemon=True)
+        self.thread.start()
+
+    def serve(self):
+        pending = b""
+        while not self.stopping and self.master >= 0:
+            ready, _, _ = select.select([self.master], [], [], 0.05)
+            if not ready:
+                continue
+            try:
+                pending += os.read(self.master, 1024)
+            except OSError:
+                return
+            if self.hello:
+                os.write(self.master, self.hello)
+                self.hello = b""
+            while b"\n" in pending:
+                line, pending = pending.split(b"\n", 1)
+                reply = self.answer(line) if self.answer else b""
+                if reply is None:
+                    os.close(self.master)
+                    self.master = -1
+                    return
+                if reply:
+                    os.write(self.master, reply)
+
+    def close(self):
+        self.stopping = True
+        self.thread.join()
+        for fd in (self.master, self.slave):
+            if fd >= 0:
+                os.close(fd)
+
+
+def board(on_put):
+    """A board that greets when asked and answers a byte with on_put(byte's line)."""
+    return lambda line: GREETING if line == b"?" else on_put(line) if line else b""
