@@ -18,6 +18,13 @@ std::string heardText(const BoardFault& fault) {
 
 } // namespace
 
+BoardFault boardFault(BoardFaultKind kind, std::error_code error) {
+    BoardFault fault;
+    fault.kind = kind;
+    fault.error = error;
+    return fault;
+}
+
 std::string boardFaultText(const BoardFault& fault) {
     const std::string port = quotedName(fault.port);
     const std::string baud = std::to_string(fault.baud) + " baud";

@@ -52,6 +52,9 @@ struct BoardFault {
     explicit operator bool() const { return kind != BoardFaultKind::None; }
 };
 
+// A fault of the kind, with the system's error for PortFailed.
+BoardFault boardFault(BoardFaultKind kind, std::error_code error = {});
+
 // The fault as one line of text without a full stop, naming the port; what the device sent is
 // quoted with its control characters and stray bytes escaped.
 std::string boardFaultText(const BoardFault& fault);

@@ -24,11 +24,8 @@ BoardFault BoardLink::open(const std::string& port, unsigned baud) {
 }
 
 BoardFault BoardLink::put(std::uint8_t byte) {
-    if (!session_) {
-        BoardFault fault;
-        fault.kind = BoardFaultKind::WentAway;
-        return failed(std::move(fault));
-    }
+    if (!session_)
+        return failed(boardFault(BoardFaultKind::WentAway));
     session_->put(byte, now());
     BoardFault fault = settle();
     if (fault && !fault.byte)

@@ -38,14 +38,6 @@ std::optional<speed_t> speedCode(unsigned baud) {
     return std::nullopt;
 }
 
-BoardFault fault(BoardFaultKind kind, int error = 0) {
-    BoardFault fault;
-    fault.kind = kind;
-    if (error)
-        fault.error = systemError(error);
-    return fault;
-}
-
 // A failed open in the terms a person acts on.
 BoardFault openFault(int error) {
     switch (error) {
@@ -53,16 +45,16 @@ BoardFault openFault(int error) {
     case ENOTDIR:
     case ENXIO:
     case ENODEV:
-        return fault(BoardFaultKind::NoSuchPort);
+        return boardFault(BoardFaultKind::NoSuchPort);
     case EACCES:
     case EPERM:
-        return fault(BoardFaultKind::PermissionDenied);
+        return boardFault(BoardFaultKind::PermissionDenied);
     case EBUSY:
-        return fault(BoardFaultKind::Busy);
+        return boardFault(BoardFaultKind::Busy);
     case EISDIR:
-        return fault(BoardFaultKind::NotSerialPort);
+        return boardFault(BoardFaultKind::NotSerialPort);
     }
-    return fault(BoardFaultKind::PortFailed, error);
+    return boardFault(BoardFaultKind::PortFailed, systemError(error));
 }
 
 // A failed read or write of a port that was open: a USB port that was unplugged, or a
@@ -74,9 +66,9 @@ BoardFault transferFault(int error) {
     case ENODEV:
     case EPIPE:
     case EBADF:
-        return fault(BoardFaultKind::WentAway);
+        return boardFault(BoardFaultKind::WentAway);
     }
-    return fault(BoardFaultKind::PortFailed, error);
+    return boardFault(BoardFaultKind::PortFailed, systemError(error));
 }
 
 using Clock = std::chrono::steady_clock;
@@ -103,6 +95,7 @@ int waitFor(int fd, short events, Clock::time_point deadline, short& revents) {
 
 SerialPort::SerialPort() = default;
 
+// Defined beside the device, which the pointer to it needs whole to delete it.
 SerialPort::~SerialPort() {
     close();
 }
@@ -111,7 +104,7 @@ BoardFault SerialPort::open(const std::string& name, unsigned baud) {
     close();
     const std::optional<speed_t> speed = speedCode(baud);
     if (!speed)
-        return fault(BoardFaultKind::PortFailed, EINVAL);
+        return boardFault(BoardFaultKind::PortFailed, systemError(EINVAL));
     const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return openFault(errno);
@@ -121,13 +114,13 @@ BoardFault SerialPort::open(const std::string& name, unsigned baud) {
     termios settings{};
     if (::tcgetattr(fd, &settings) != 0) {
         close();
-        return fault(BoardFaultKind::NotSerialPort);
+        return boardFault(BoardFaultKind::NotSerialPort);
     }
     // Programs that keep a port to themselves lock it as a file; a serial monitor that holds it
     // this way makes the port busy. Root opens a port despite TIOCEXCL, but not despite the lock.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close();
-        return fault(BoardFaultKind::Busy);
+        return boardFault(BoardFaultKind::Busy);
     }
     ::ioctl(fd, TIOCEXCL);
 
@@ -141,7 +134,7 @@ BoardFault SerialPort::open(const std::string& name, unsigned baud) {
         ::tcsetattr(fd, TCSANOW, &settings) != 0) {
         const int error = errno;
         close();
-        return fault(BoardFaultKind::PortFailed, error);
+        return boardFault(BoardFaultKind::PortFailed, systemError(error));
     }
     // A pseudo-terminal has no modem lines, so their failure is no fault.
     int lines = TIOCM_DTR | TIOCM_RTS;
@@ -165,7 +158,7 @@ bool SerialPort::isOpen() const {
 
 BoardFault SerialPort::write(std::string_view bytes, BoardTime timeout) {
     if (!device_)
-        return fault(BoardFaultKind::WentAway);
+        return boardFault(BoardFaultKind::WentAway);
     const Clock::time_point deadline = Clock::now() + timeout;
     while (!bytes.empty()) {
         const ssize_t written = ::write(device_->fd, bytes.data(), bytes.size());
@@ -182,16 +175,16 @@ BoardFault SerialPort::write(std::string_view bytes, BoardTime timeout) {
         if (ready < 0)
             return transferFault(errno);
         if (ready == 0)
-            return fault(BoardFaultKind::NoAnswer);
+            return boardFault(BoardFaultKind::NoAnswer);
         if (revents & (POLLHUP | POLLERR | POLLNVAL))
-            return fault(BoardFaultKind::WentAway);
+            return boardFault(BoardFaultKind::WentAway);
     }
     return {};
 }
 
 BoardFault SerialPort::read(std::string& received, BoardTime timeout) {
     if (!device_)
-        return fault(BoardFaultKind::WentAway);
+        return boardFault(BoardFaultKind::WentAway);
     short revents = 0;
     const int ready = waitFor(device_->fd, POLLIN, Clock::now() + timeout, revents);
     if (ready < 0)
@@ -199,7 +192,7 @@ BoardFault SerialPort::read(std::string& received, BoardTime timeout) {
     if (ready == 0)
         return {};
     if (!(revents & POLLIN))
-        return fault(BoardFaultKind::WentAway);
+        return boardFault(BoardFaultKind::WentAway);
     char buffer[256];
     const ssize_t count = ::read(device_->fd, buffer, sizeof buffer);
     if (count > 0) {
@@ -207,7 +200,7 @@ BoardFault SerialPort::read(std::string& received, BoardTime timeout) {
         return {};
     }
     if (count == 0)
-        return fault(BoardFaultKind::WentAway);
+        return boardFault(BoardFaultKind::WentAway);
     if (errno == EAGAIN || errno == EINTR)
         return {};
     return transferFault(errno);

@@ -18,14 +18,6 @@ struct SerialPort::Device {
 
 namespace {
 
-BoardFault fault(BoardFaultKind kind, DWORD error = ERROR_SUCCESS) {
-    BoardFault fault;
-    fault.kind = kind;
-    if (error != ERROR_SUCCESS)
-        fault.error = systemError(static_cast<int>(error));
-    return fault;
-}
-
 // A failed open in the terms a person acts on. A COM port is never shared: the driver refuses a
 // second program with "access denied".
 BoardFault openFault(DWORD error) {
@@ -35,12 +27,12 @@ BoardFault openFault(DWORD error) {
     case ERROR_INVALID_NAME:
     case ERROR_BAD_UNIT:
     case ERROR_DEV_NOT_EXIST:
-        return fault(BoardFaultKind::NoSuchPort);
+        return boardFault(BoardFaultKind::NoSuchPort);
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-        return fault(BoardFaultKind::Busy);
+        return boardFault(BoardFaultKind::Busy);
     }
-    return fault(BoardFaultKind::PortFailed, error);
+    return boardFault(BoardFaultKind::PortFailed, systemError(static_cast<int>(error)));
 }
 
 // A read or write that fails on a port that was open: the device was unplugged, or its driver
@@ -56,9 +48,9 @@ BoardFault transferFault(DWORD error) {
     case ERROR_INVALID_HANDLE:
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
-        return fault(BoardFaultKind::WentAway);
+        return boardFault(BoardFaultKind::WentAway);
     }
-    return fault(BoardFaultKind::PortFailed, error);
+    return boardFault(BoardFaultKind::PortFailed, systemError(static_cast<int>(error)));
 }
 
 // "COM3" opens as \\.\COM3, which also reaches COM10 and above; a name already in that form is
@@ -70,6 +62,12 @@ std::wstring devicePath(const std::string& name) {
     return L"\\\\.\\" + wide;
 }
 
+// Reads up to size bytes, waiting as the timeouts say; false with the error in GetLastError.
+bool readWithin(HANDLE handle, COMMTIMEOUTS timeouts, char* buffer, DWORD size, DWORD& count) {
+    return ::SetCommTimeouts(handle, &timeouts) &&
+           ::ReadFile(handle, buffer, size, &count, nullptr);
+}
+
 DWORD milliseconds(BoardTime time) {
     return static_cast<DWORD>(std::max<BoardTime::rep>(time.count(), 0));
 }
@@ -78,6 +76,7 @@ DWORD milliseconds(BoardTime time) {
 
 SerialPort::SerialPort() = default;
 
+// Defined beside the device, which the pointer to it needs whole to delete it.
 SerialPort::~SerialPort() {
     close();
 }
@@ -85,7 +84,7 @@ SerialPort::~SerialPort() {
 BoardFault SerialPort::open(const std::string& name, unsigned baud) {
     close();
     if (name.empty())
-        return fault(BoardFaultKind::NoSuchPort);
+        return boardFault(BoardFaultKind::NoSuchPort);
     const HANDLE handle = ::CreateFileW(devicePath(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                         nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -97,7 +96,7 @@ BoardFault SerialPort::open(const std::string& name, unsigned baud) {
     settings.DCBlength = sizeof settings;
     if (!::GetCommState(handle, &settings)) {
         close();
-        return fault(BoardFaultKind::NotSerialPort);
+        return boardFault(BoardFaultKind::NotSerialPort);
     }
     settings.BaudRate = baud;
     settings.fBinary = TRUE;
@@ -117,7 +116,7 @@ BoardFault SerialPort::open(const std::string& name, unsigned baud) {
     if (!::SetCommState(handle, &settings)) {
         const DWORD error = ::GetLastError();
         close();
-        return fault(BoardFaultKind::PortFailed, error);
+        return boardFault(BoardFaultKind::PortFailed, systemError(static_cast<int>(error)));
     }
     ::PurgeComm(handle, PURGE_RXCLEAR | PURGE_TXCLEAR);
     return {};
@@ -133,7 +132,7 @@ bool SerialPort::isOpen() const {
 
 BoardFault SerialPort::write(std::string_view bytes, BoardTime timeout) {
     if (!device_)
-        return fault(BoardFaultKind::WentAway);
+        return boardFault(BoardFaultKind::WentAway);
     COMMTIMEOUTS timeouts{};
     timeouts.ReadIntervalTimeout = MAXDWORD;
     timeouts.WriteTotalTimeoutConstant = std::max<DWORD>(milliseconds(timeout), 1);
@@ -144,31 +143,27 @@ BoardFault SerialPort::write(std::string_view bytes, BoardTime timeout) {
                      nullptr))
         return transferFault(::GetLastError());
     if (written < bytes.size())
-        return fault(BoardFaultKind::NoAnswer);
+        return boardFault(BoardFaultKind::NoAnswer);
     return {};
 }
 
 BoardFault SerialPort::read(std::string& received, BoardTime timeout) {
     if (!device_)
-        return fault(BoardFaultKind::WentAway);
+        return boardFault(BoardFaultKind::WentAway);
     // One byte is waited for with the total timeout alone, which every implementation of the COM
     // port API keeps (Wine does not return early on the documented MAXDWORD form); what else has
     // come is then taken without waiting.
     COMMTIMEOUTS firstByte{};
     firstByte.ReadTotalTimeoutConstant = std::clamp<DWORD>(milliseconds(timeout), 1, MAXDWORD - 1);
+    COMMTIMEOUTS noWait{};
+    noWait.ReadIntervalTimeout = MAXDWORD;
     char buffer[256];
-    DWORD count = 0;
-    if (!::SetCommTimeouts(device_->handle, &firstByte) ||
-        !::ReadFile(device_->handle, buffer, 1, &count, nullptr))
-        return transferFault(::GetLastError());
-    if (count == 0)
-        return {};
-    COMMTIMEOUTS waiting{};
-    waiting.ReadIntervalTimeout = MAXDWORD;
+    DWORD first = 0;
     DWORD more = 0;
-    if (!::SetCommTimeouts(device_->handle, &waiting) ||
-        !::ReadFile(device_->handle, buffer + 1, sizeof buffer - 1, &more, nullptr))
+    if (!readWithin(device_->handle, firstByte, buffer, 1, first))
         return transferFault(::GetLastError());
-    received.append(buffer, count + more);
+    if (first > 0 && !readWithin(device_->handle, noWait, buffer + 1, sizeof buffer - 1, more))
+        return transferFault(::GetLastError());
+    received.append(buffer, first + more);
     return {};
 }

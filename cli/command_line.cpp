@@ -56,6 +56,14 @@ FirmwarePins firmwarePins(std::string_view text) {
     }
 }
 
+// The value of an option that names something, which an empty value cannot.
+const std::string& nameGiven(const std::string& value, std::string_view option,
+                             std::string_view what) {
+    if (value.empty())
+        throw UsageError("option '" + std::string(option) + "' needs " + std::string(what));
+    return value;
+}
+
 struct OptionRule;
 
 // The line being read, with what can only be checked once the whole line is known.
@@ -85,9 +93,7 @@ constexpr OptionRule OptionRules[] = {
      [](ParsedLine& parsed, const std::string&) { parsed.line.invert = false; }},
     {"--sav", true, false,
      [](ParsedLine& parsed, const std::string& value) {
-         if (value.empty())
-             throw UsageError("option '--sav' needs a file name");
-         parsed.line.savPath = value;
+         parsed.line.savPath = nameGiven(value, "--sav", "a file name");
      }},
     {"--wiring", true, false,
      [](ParsedLine& parsed, const std::string& value) {
@@ -111,9 +117,7 @@ constexpr OptionRule OptionRules[] = {
      [](ParsedLine& parsed, const std::string& value) { parsed.line.colon = colonDigits(value); }},
     {"--serial", true, true,
      [](ParsedLine& parsed, const std::string& value) {
-         if (value.empty())
-             throw UsageError("option '--serial' needs a port's name");
-         parsed.line.serialPort = value;
+         parsed.line.serialPort = nameGiven(value, "--serial", "a port's name");
      }},
     {"--baud", true, true,
      [](ParsedLine& parsed, const std::string& value) { parsed.line.baud = baudRate(value); }},

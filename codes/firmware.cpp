@@ -17,22 +17,6 @@ constexpr std::string_view SketchName = "segmentor_board";
 // The width the first comment's sentences are wrapped to.
 constexpr std::size_t CommentWidth = 88;
 
-std::vector<std::string_view> fieldsOf(std::string_view text) {
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const std::size_t comma = text.find(',');
-        std::string_view field = text.substr(0, comma);
-        while (!field.empty() && field.front() == ' ')
-            field.remove_prefix(1);
-        while (!field.empty() && field.back() == ' ')
-            field.remove_suffix(1);
-        fields.push_back(field);
-        if (comma == std::string_view::npos)
-            return fields;
-        text.remove_prefix(comma + 1);
-    }
-}
-
 unsigned pinNumber(std::string_view field) {
     if (field.empty() ||
         !std::ranges::all_of(field, [](char ch) { return ch >= '0' && ch <= '9'; }))
@@ -306,7 +290,7 @@ std::span<const FirmwareFormatRow> firmwareFormats() {
 }
 
 FirmwarePins parseFirmwarePins(std::string_view text) {
-    const std::vector<std::string_view> fields = fieldsOf(text);
+    const std::vector<std::string_view> fields = commaFields(text);
     if (fields.size() != PortBitCount)
         throw InputError("give eight pin numbers separated by commas, for Q0 to Q7; " +
                          quoted(text) + " has " + std::to_string(fields.size()));

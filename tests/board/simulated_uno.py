@@ -9,6 +9,7 @@ import select
 import signal
 import subprocess
 import sys
+import tempfile
 import termios
 import threading
 import time
@@ -47,32 +48,23 @@ class Checks:
 def run(command, answers=b"", deadline=DEADLINE_SECONDS):
     """Runs a program with answers on standard input; its status, output and error output as
     text, and the seconds it took. A program still running at the deadline is killed and reported
-    as status None."""
+    as status None. The output goes to files, so that a process the program leaves behind (Wine's
+    services) cannot keep it open."""
     started = time.monotonic()
-    process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, start_new_session=True)
-    try:
-        out, err = process.communicate(answers, timeout=deadline)
-        status = process.returncode
-    except subprocess.TimeoutExpired:
-        out, err = end(process)
-        status = None
-    return status, out.decode("utf-8", "replace"), err.decode("utf-8", "replace"), \
-        time.monotonic() - started
-
-
-def end(process):
-    """Kills a program that is past its deadline, with everything it started, and gives what it
-    wrote. A process it started outside its group may still hold its output open, so the output
-    is not waited for long."""
-    os.killpg(process.pid, signal.SIGKILL)
-    try:
-        return process.communicate(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.stdout.close()
-        process.stderr.close()
-        process.wait()
-        return b"", b""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=out, stderr=err,
+                                   start_new_session=True)
+        try:
+            process.communicate(answers, timeout=deadline)
+            status = process.returncode
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            status = None
+        out.seek(0)
+        err.seek(0)
+        return status, out.read().decode("utf-8", "replace"), \
+            err.read().decode("utf-8", "replace"), time.monotonic() - started
 
 
 class SimulatedUno:
@@ -140,39 +132,51 @@ def lit_segments(byte, masks, invert):
 
 def discover(checks, command, uno, pins, masks, invert, what):
     """Runs segcode discover --serial as a person does: at each question, looks at the display the
-    board drives and answers the segment that lights. Returns the status and the output."""
-    process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, start_new_session=True)
-    deadline = time.monotonic() + DEADLINE_SECONDS
-    pending = b""
-    try:
-        for bit in range(8):
-            while b"\n" not in pending:
-                left = deadline - time.monotonic()
-                ready, _, _ = select.select([process.stderr], [], [], max(left, 0))
-                chunk = os.read(process.stderr.fileno(), 4096) if ready else b""
-                if not chunk:
-                    raise RuntimeError(f"no question for Q{bit}; so far {pending!r}")
-                pending += chunk
-            question, pending = pending.split(b"\n", 1)
-            question = question.decode()
-            shown = uno.byte_on(pins)
-            expected = 1 << bit ^ (0xFF if invert else 0)
-            if not question.startswith(f"Q{bit}: the board shows 0x{expected:02X} "):
-                checks.fail(f"{what}: question {question!r}")
-            checks.equal(shown, expected, f"{what}: the pins at Q{bit}'s question")
-            lit = lit_segments(shown or 0, masks, invert)
-            try:
-                process.stdin.write((lit if len(lit) == 1 else "-").encode() + b"\n")
-                process.stdin.flush()
-            except BrokenPipeError:
-                raise RuntimeError(f"segcode ended before Q{bit}'s answer: {pending!r}")
-        out, err = process.communicate(timeout=max(deadline - time.monotonic(), 1))
-        return process.returncode, out.decode(), pending.decode() + err.decode()
-    except (RuntimeError, subprocess.TimeoutExpired) as error:
-        end(process)
-        checks.fail(f"{what}: {error}")
-        return None, "", ""
+    board drives and answers the segment that lights. Returns the status, the output and the
+    messages."""
+    with tempfile.TemporaryFile() as out:
+        process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=out,
+                                   stderr=subprocess.PIPE, start_new_session=True)
+        deadline = time.monotonic() + DEADLINE_SECONDS
+        messages = b""
+        try:
+            for bit in range(8):
+                while messages.count(b"\n") <= bit:
+                    chunk = read_before(process.stderr, deadline)
+                    if not chunk:
+                        raise RuntimeError(f"no question for Q{bit}; so far {messages!r}")
+                    messages += chunk
+                question = messages.decode().splitlines()[bit]
+                shown = uno.byte_on(pins)
+                expected = 1 << bit ^ (0xFF if invert else 0)
+                if not question.startswith(f"Q{bit}: the board shows 0x{expected:02X} "):
+                    checks.fail(f"{what}: question {question!r}")
+                checks.equal(shown, expected, f"{what}: the pins at Q{bit}'s question")
+                lit = lit_segments(shown or 0, masks, invert)
+                try:
+                    process.stdin.write((lit if len(lit) == 1 else "-").encode() + b"\n")
+                    process.stdin.flush()
+                except BrokenPipeError:
+                    raise RuntimeError(f"segcode ended before Q{bit}'s answer: {messages!r}")
+            process.stdin.close()
+            process.wait(max(deadline - time.monotonic(), 1))
+        except (RuntimeError, subprocess.TimeoutExpired) as error:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            checks.fail(f"{what}: {error}")
+            return None, "", ""
+        # What it wrote last, without waiting for a process it left behind.
+        while chunk := read_before(process.stderr, time.monotonic() + 0.5):
+            messages += chunk
+        process.stderr.close()
+        out.seek(0)
+        return process.returncode, out.read().decode(), messages.decode()
+
+
+def read_before(stream, deadline):
+    """What a pipe gives before the deadline; empty at its end or at the deadline."""
+    ready, _, _ = select.select([stream], [], [], max(deadline - time.monotonic(), 0))
+    return os.read(stream.fileno(), 4096) if ready else b""
 
 
 class FakeDevice:

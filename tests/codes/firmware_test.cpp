@@ -14,7 +14,7 @@ TEST(FirmwarePins, ReadsEightPinsForQ0ToQ7) {
     };
     const Row rows[] = {
         {"Uno's digital pins", "2,3,4,5,6,7,8,9", {2, 3, 4, 5, 6, 7, 8, 9}},
-        {"any order, blanks around the numbers", " 9, 8 ,7,6,5,4,3,2 ", {9, 8, 7, 6, 5, 4, 3, 2}},
+        {"any order, blanks next to the commas", "9, 8 ,7,6,5,4,3,2", {9, 8, 7, 6, 5, 4, 3, 2}},
         {"leading zeros and the highest pin", "0,01,2,3,4,5,6,255", {0, 1, 2, 3, 4, 5, 6, 255}},
     };
     for (const Row& row : rows)
@@ -33,6 +33,7 @@ TEST(FirmwarePins, FaultsNameTheProblem) {
          "give eight pin numbers separated by commas, for Q0 to Q7; '2,3,4,5,6,7,8,9,10' has 9"},
         {"", "give eight pin numbers separated by commas, for Q0 to Q7; '' has 1"},
         {"2,3,4,,6,7,8,9", "'' is no pin number"},
+        {" 2,3,4,5,6,7,8,9", "' 2' is no pin number"},
         {"2,3,4,A0,6,7,8,9", "'A0' is no pin number"},
         {"2,3,4,-5,6,7,8,9", "'-5' is no pin number"},
         {"2,3,4,256,6,7,8,9", "pin 256 is out of range: pins are numbered 0 to 255"},
