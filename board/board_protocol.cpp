@@ -29,7 +29,7 @@ std::span<const unsigned> supportedBaudRates() {
 }
 
 bool isSupportedBaudRate(unsigned baud) {
-    return std::ranges::find(BaudRates, baud) != std::end(BaudRates);
+    return std::find(std::begin(BaudRates), std::end(BaudRates), baud) != std::end(BaudRates);
 }
 
 std::string supportedBaudRateList() {
@@ -63,7 +63,7 @@ std::optional<int> greetingVersion(std::string_view line) {
     const std::string_view digits = rest.substr(0, rest.find(' '));
     // A version of more than four digits is no version this program could meet.
     if (digits.empty() || digits.size() > 4 ||
-        !std::ranges::all_of(digits, [](char ch) { return ch >= '0' && ch <= '9'; }))
+        !std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         return std::nullopt;
     int version = 0;
     for (const char ch : digits)

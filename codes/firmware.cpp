@@ -19,7 +19,7 @@ constexpr std::size_t CommentWidth = 88;
 
 unsigned pinNumber(std::string_view field) {
     if (field.empty() ||
-        !std::ranges::all_of(field, [](char ch) { return ch >= '0' && ch <= '9'; }))
+        !std::all_of(field.begin(), field.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         throw InputError(quoted(field) + " is no pin number");
     unsigned value = 0;
     for (const char ch : field) {
@@ -309,7 +309,7 @@ FirmwarePins parseFirmwarePins(std::string_view text) {
 std::string serialLinePinNote(const FirmwarePins& pins) {
     std::string drives;
     for (const unsigned serialPin : {0u, 1u}) {
-        const auto found = std::ranges::find(pins, serialPin);
+        const auto found = std::find(pins.begin(), pins.end(), serialPin);
         if (found == pins.end())
             continue;
         const int k = static_cast<int>(found - pins.begin());
