@@ -301,7 +301,7 @@ the window show their bytes on a real display. The pins are low from the
 start. The program's first comment says which pin drives which bit, the
 speed, and how to load it with the Arduino IDE, arduino-cli or mpremote.
 
-  $ segcode firmware --pins 2,3,4,5,6,7,8,9 > segmentor_board/segmentor_board.ino
+  $ segcode firmware --pins 2,3,4,5,6,7,8,9 > board/board.ino
   $ segcode firmware --pins 8,9,10,11,12,13,14,15 --format micropython > main.py
 
   --pins P0,...,P7 the board's pin numbers that drive Q0 to Q7, each from 0

@@ -277,8 +277,8 @@ main()
 }
 
 constexpr FirmwareFormatRow FirmwareFormats[] = {
-    {"arduino", FirmwareFormat::Arduino,
-     "a sketch for any board with an Arduino core (the default)", arduinoSketch},
+    {"arduino", FirmwareFormat::Arduino, "a sketch for any Arduino core (the default)",
+     arduinoSketch},
     {"micropython", FirmwareFormat::MicroPython, "a main.py for a MicroPython board",
      microPythonMain},
 };
