@@ -302,7 +302,7 @@ start. The program's first comment says which pin drives which bit, the
 speed, and how to load it with the Arduino IDE, arduino-cli or mpremote.
 
   $ segcode firmware --pins 2,3,4,5,6,7,8,9 > board/board.ino
-  $ segcode firmware --pins 8,9,10,11,12,13,14,15 --format micropython > main.py
+  $ segcode firmware --pins 2,3,4,5,6,7,8,9 --format micropython > main.py
 
   --pins P0,...,P7 the board's pin numbers that drive Q0 to Q7, each from 0
                    to 255 and each once
