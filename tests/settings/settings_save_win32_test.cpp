@@ -85,31 +85,27 @@ TEST_F(SaveSettingsWindows, AReadOnlyFileIsReadAndNeverWritten) {
 TEST_F(SaveSettingsWindows, EachReplacementRemovesItsOwnCrashedPredecessorsLeftovers) {
     FILETIME now;
     ::GetSystemTimeAsFileTime(&now);
-    const ULONGLONG oldTime = ((ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime) -
-                              (LeftoverAgeSeconds + 60) * FileTimeUnitsPerSecond;
-    const FILETIME old{static_cast<DWORD>(oldTime), static_cast<DWORD>(oldTime >> 32)};
-    const auto age = [this, &old](const char* name) {
+    const ULONGLONG nowValue = (ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime;
+    const auto age = [this, nowValue](const char* name, ULONGLONG seconds) {
+        const ULONGLONG then = nowValue - seconds * FileTimeUnitsPerSecond;
+        const FILETIME written{static_cast<DWORD>(then), static_cast<DWORD>(then >> 32)};
         const OwnedHandle file =
             ownedHandle(::CreateFileW(pathOf(name).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-        ASSERT_TRUE(file && ::SetFileTime(file.get(), nullptr, nullptr, &old)) << name;
+        ASSERT_TRUE(file && ::SetFileTime(file.get(), nullptr, nullptr, &written)) << name;
     };
     struct Row {
         const char* name;
         bool folder;
-        bool aged;
+        ULONGLONG ageSeconds;
         bool removed;
     };
     const Row rows[] = {
-        {".seg.sav.tmpa1b2c3d4", false, true, true},
-        {".seg.sav.tmp00000000", false, true, true},
-        {".seg.sav.tmpfreshone", false, false, false},
-        {".seg.sav.tmpABCDEFGH", false, true, false},
-        {".seg.sav.tmpshort", false, true, false},
-        {".seg.sav.tmpa1b2c3d4e", false, true, false},
-        {".other.sav.tmpa1b2c3d4", false, true, false},
-        {"seg.sav.tmpa1b2c3d4", false, true, false},
-        {".seg.sav.tmpfolder00", true, true, false},
+        {".seg.sav.tmpa1b2c3d4", false, 90, true},   {".seg.sav.tmp00000000", false, 90, true},
+        {".seg.sav.tmphalfmin0", false, 30, false},  {".seg.sav.tmpfreshone", false, 0, false},
+        {".seg.sav.tmpABCDEFGH", false, 90, false},  {".seg.sav.tmpshort", false, 90, false},
+        {".seg.sav.tmpa1b2c3d4e", false, 90, false}, {".other.sav.tmpa1b2c3d4", false, 90, false},
+        {"seg.sav.tmpa1b2c3d4", false, 90, false},   {".seg.sav.tmpfolder00", true, 90, false},
     };
     writeFile("seg.sav", HandEdited);
     for (const Row& row : rows) {
@@ -117,8 +113,7 @@ TEST_F(SaveSettingsWindows, EachReplacementRemovesItsOwnCrashedPredecessorsLefto
             std::filesystem::create_directory(pathOf(row.name));
         else
             writeFile(row.name, DefaultFileInvertOn);
-        if (row.aged)
-            age(row.name);
+        age(row.name, row.ageSeconds);
     }
     std::set<std::string> expected = entries();
     ASSERT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, true), NoError);
