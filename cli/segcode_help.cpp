@@ -2,6 +2,8 @@
 
 #include "help_texts.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string formatsHelp(FormatChoice formats) {
@@ -12,6 +14,8 @@ std::string formatsHelp(FormatChoice formats) {
         return formatHelp(listingFormats());
     case FormatChoice::Wiring:
         return formatHelp(wiringFormats());
+    case FormatChoice::Firmware:
+        return formatHelp(firmwareFormats());
     }
     return std::string();
 }
@@ -21,5 +25,8 @@ std::string formatsHelp(FormatChoice formats) {
 std::string helpText(const CommandRow* topic) {
     if (!topic || topic->help.empty())
         return std::string(OverviewHelp);
-    return std::string(topic->help) + formatsHelp(topic->formats) + std::string(topic->helpEnd);
+    const bool showsOnBoard =
+        std::ranges::find(topic->ownOptions, "--serial") != topic->ownOptions.end();
+    return std::string(topic->help) + formatsHelp(topic->formats) + std::string(topic->helpEnd) +
+           std::string(showsOnBoard ? SerialHelp : "");
 }
