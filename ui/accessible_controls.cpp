@@ -144,7 +144,7 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
 
 } // namespace
 
-void InstallAccessibleControls() {
+void installAccessibleControls() {
     static const bool installed = (QAccessible::installFactory(accessibleControl), true);
     Q_UNUSED(installed);
 }

@@ -4,6 +4,7 @@ set(SEGMENTOR_CONTROL_SOURCES
     check_box.cpp check_box.h
     message_box.cpp message_box.h
     picture_control.cpp picture_control.h
+    qt_design.cpp qt_design.h
     radio_group.cpp radio_group.h
     radio_item.cpp radio_item.h
     readout_label.cpp readout_label.h

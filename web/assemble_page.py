@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Inlines the browser page into one HTML file: the WebAssembly module and the script that starts
-it, the page's own scripts and styles, and the window's picture as a PNG. The content policy in its <meta> lets in
-exactly these scripts and styles, by their hashes, and nothing from any address.
+it, the page's own scripts and styles, and the window's picture drawn as SVG, whose size the styles
+read as --picture-width and --picture-height. The content policy in its <meta> lets in exactly
+these scripts and styles, by their hashes, and nothing from any address.
 
 Usage: assemble_page.py --page DIR --module MODULE.js --wasm MODULE.wasm --picture PICTURE.bmp --output PAGE.html PART...
 Each PART has DIR/PART.html, DIR/PART.js and DIR/PART.css, or, when PART is a path with a folder,
@@ -14,32 +15,51 @@ import base64
 import hashlib
 import pathlib
 import struct
-import zlib
 
 
-def png_from_bmp(bmp):
-    """An RGBA PNG of an uncompressed 24-bit BMP, its bottom-left pixel's colour transparent."""
+def bmp_rows(bmp):
+    """The rows of an uncompressed 24-bit BMP from the top, each a list of (r, g, b)."""
     offset, = struct.unpack_from("<I", bmp, 10)
     width, height, _, bits = struct.unpack_from("<iiHH", bmp, 18)
     assert bits == 24 and height > 0, "a bottom-up 24-bit picture is expected"
     stride = (width * 3 + 3) & ~3
-    rows = [bmp[offset + y * stride: offset + y * stride + width * 3] for y in range(height)]
-    rows.reverse()
-    transparent = rows[-1][0:3]
-    raw = bytearray()
-    for row in rows:
-        raw.append(0)
-        for x in range(width):
-            b, g, r = row[3 * x: 3 * x + 3]
-            raw += bytes((r, g, b, 0 if bytes((b, g, r)) == transparent else 255))
+    rows = []
+    for y in reversed(range(height)):
+        line = bmp[offset + y * stride: offset + y * stride + width * 3]
+        rows.append([(line[3 * x + 2], line[3 * x + 1], line[3 * x]) for x in range(width)])
+    return rows
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+def svg_from_bmp(bmp):
+    """The picture as SVG, one rectangle for each block of pixels of one colour, so that it stays
+    sharp at any size; pixels of its bottom-left pixel's colour are left out, as the window leaves
+    them transparent. Returns the SVG text, the width and the height."""
+    rows = bmp_rows(bmp)
+    width, height = len(rows[0]), len(rows)
+    transparent = rows[-1][0]
+    # Runs of one colour along each row, then runs of the same run down the rows.
+    open_runs, rects = {}, []
+    for y, row in enumerate(rows + [[transparent] * width]):
+        runs, x = set(), 0
+        while x < width:
+            end = x
+            while end < width and row[end] == row[x]:
+                end += 1
+            if row[x] != transparent:
+                runs.add((x, end, row[x]))
+            x = end
+        for run in list(open_runs):
+            if run not in runs:
+                rects.append((run, open_runs.pop(run), y))
+        for run in runs:
+            open_runs.setdefault(run, y)
+    shapes = "".join(
+        '<rect x="%d" y="%d" width="%d" height="%d" fill="#%02x%02x%02x"/>' %
+        (x0, top, x1 - x0, bottom - top, *colour)
+        for (x0, x1, colour), top, bottom in sorted(rects, key=lambda r: (r[1], r[0])))
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+           'shape-rendering="crispEdges">%s</svg>' % (width, height, width, height, shapes))
+    return svg, width, height
 
 
 def source_hash(text):
@@ -63,10 +83,11 @@ def main():
         return read(part + kind) if "/" not in part else pathlib.Path(part + kind).read_text(
             encoding="utf-8")
 
-    picture = "data:image/png;base64," + base64.b64encode(
-        png_from_bmp(args.picture.read_bytes())).decode()
+    svg, picture_width, picture_height = svg_from_bmp(args.picture.read_bytes())
+    picture = "data:image/svg+xml;base64," + base64.b64encode(svg.encode()).decode()
     markup = "".join(read_part(part, ".html") for part in args.parts).replace("@PICTURE@", picture)
-    styles = read("page.css") + "".join(read_part(part, ".css") for part in args.parts)
+    styles = (":root{--picture-width:%d;--picture-height:%d}" % (picture_width, picture_height) +
+              read("page.css") + "".join(read_part(part, ".css") for part in args.parts))
     # The module's script and its bytes, which module_start.js hands to it, go in the head; what
     # every part shares and the parts' own scripts at the end of the body, after their markup.
     wasm = base64.b64encode(args.wasm.read_bytes()).decode()

@@ -26,10 +26,6 @@ constexpr UINT BuildHiddenMessage = WM_APP + 3;
 // How far one click on a scroll bar's arrow moves, at 96 pixels per inch.
 constexpr int ScrollLine = 8;
 
-COLORREF colourRef(const DesignColour& colour) {
-    return RGB(colour.red, colour.green, colour.blue);
-}
-
 FontHandle makeFont(int pixels, const wchar_t* face, int weight, BYTE charset) {
     LOGFONTW font{};
     font.lfHeight = -pixels;

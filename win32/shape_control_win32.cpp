@@ -1,5 +1,6 @@
 #include "shape_control_win32.h"
 
+#include "colour_ref.h"
 #include "handles.h"
 
 void ShapeControl::setBrushColor(COLORREF colour) {
@@ -10,9 +11,9 @@ void ShapeControl::setBrushColor(COLORREF colour) {
 }
 
 // The outline takes the outermost pixels and the fill the rest, so a dark segment is one solid
-// black rectangle.
+// rectangle.
 void ShapeControl::paint(HDC dc, const RECT& bounds) const {
-    const BrushHandle outline(CreateSolidBrush(RGB(0, 0, 0)));
+    const BrushHandle outline(CreateSolidBrush(colourRef(OutlineColour)));
     const BrushHandle inside(CreateSolidBrush(fill));
     FillRect(dc, &bounds, outline.get());
     RECT inner = bounds;

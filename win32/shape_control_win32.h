@@ -1,9 +1,10 @@
 #pragma once
 
+#include "colour_ref.h"
 #include "graphic_control.h"
 
-// One segment of the digit: a rectangle with a solid black outline one pixel wide around a solid
-// fill, black until the window's redraw says otherwise.
+// One segment of the digit: a rectangle with the design's outline one pixel wide around a solid
+// fill, dark until the window's redraw says otherwise.
 class ShapeControl : public GraphicControl {
 public:
     COLORREF brushColor() const { return fill; }
@@ -14,5 +15,5 @@ protected:
     void paint(HDC dc, const RECT& bounds) const override;
 
 private:
-    COLORREF fill = RGB(0, 0, 0);
+    COLORREF fill = colourRef(DarkColour);
 };

@@ -149,6 +149,7 @@ SegmentorPage.parts.push((() => {
             focusListSegment();
         });
         label.append(radio, page.text(page.module._digitSettItemCaption(k)));
+        page.place(label, (edge) => page.module._digitSettItemPlace(k, edge));
         sett.insertBefore(label, document.getElementById('digit-sett-close'));
         return radio;
     }

@@ -108,10 +108,14 @@ queueMicrotask(() => {
 // running script to end.
 SegmentorStarted.then((module) => {
     SegmentorPage.module = module;
-    // The window's two segment colours, for every part that draws segments.
+    // The window's segment colours and its font's height, for every part that draws from the
+    // design.
+    const root = document.documentElement.style;
     const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
-    document.documentElement.style.setProperty('--lit', colour(module._digitLitColour()));
-    document.documentElement.style.setProperty('--dark', colour(module._digitDarkColour()));
+    root.setProperty('--lit', colour(module._digitLitColour()));
+    root.setProperty('--dark', colour(module._digitDarkColour()));
+    root.setProperty('--outline', colour(module._digitOutlineColour()));
+    root.setProperty('--font-pixels', String(module._digitFontPixels()));
     // The parts that the first readout needs (marked first) start at once and draw; the others
     // start in the next task, so that the readout shows before them. The main element is busy
     // until every part has started.
