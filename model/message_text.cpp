@@ -29,7 +29,7 @@ std::string byteEscape(unsigned char byte) {
 
 } // namespace
 
-TextCharacter firstCharacter(std::string_view text) {
+TextCharacter firstCharacter(std::string_view text, Surrogates surrogates) {
     const unsigned char lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80)
         return {lead, 1, true};
@@ -60,7 +60,8 @@ TextCharacter firstCharacter(std::string_view text) {
         codePoint = (codePoint << 6) | (byte & 0x3F);
     }
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < smallest || codePoint > 0x10FFFF || surrogate)
+    if (codePoint < smallest || codePoint > 0x10FFFF ||
+        (surrogate && surrogates == Surrogates::Invalid))
         return {lead, 1, false};
     return {codePoint, size, true};
 }

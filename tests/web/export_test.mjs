@@ -1,7 +1,8 @@
-// Every export the page offers equals segcode's output byte for byte: each format, for the table
-// (with and without the point), the font and a text on a display of some digits, with and without
-// a colon, with a wiring
-// that is not the default, in both polarities, upright, turned, mirrored and both.
+// Every export the page offers equals segcode's output byte for byte, but for the names of the
+// choices in its opening comment, where the page names its own fields and switches: each format,
+// for the table (with and without the point), the font and a text on a display of some digits,
+// with and without a colon, with a wiring that is not the default, in both polarities, upright,
+// turned, mirrored and both.
 import {
     applyWiring, expectEqual, openPage, segcodeOptions, segcodeOutput, setOptions, step,
     testArguments, withBrowser,
@@ -31,6 +32,14 @@ const listings = [
     },
 ];
 
+// segcode's listing with the choices named as the page names them: the options in brackets in
+// its opening comment become the page's fields and switches.
+function pageChoiceNames(listing) {
+    return listing.replace(/\((--[a-z][^)]*)\)/g, (_, options) => `(${options
+        .replace('--invert', 'Invert').replace('--flip', 'Flip').replace('--mirror', 'Mirror')
+        .replace('--colon', 'Colon on digits')})`);
+}
+
 await withBrowser(async (context) => {
     const page = await openPage(context);
     await applyWiring(page, wiring);
@@ -54,8 +63,8 @@ await withBrowser(async (context) => {
             }
             for (const name of names) {
                 await format.selectOption({ index: names.indexOf(name) });
-                const expected = segcodeOutput(segcode, [...listing.args, '--format', name,
-                    ...segcodeOptions(wiring, options)]);
+                const expected = pageChoiceNames(segcodeOutput(segcode, [...listing.args,
+                    '--format', name, ...segcodeOptions(wiring, options)]));
                 const shown = await part.getByRole('textbox', { name: 'Exported text' }).inputValue();
                 expectEqual(shown === expected, true, `${listing.args.join(' ')} --format ${name}`);
                 if (shown !== expected)

@@ -1,6 +1,7 @@
 // The digit part's binding: the window's design for the script to draw, the user's presses and
 // choices forwarded to the digit page, and what the page now shows. Places are in pixels at 96
 // pixels per inch, edge 0 to 3 giving left, top, width and height; colours are 0xRRGGBB.
+#include "application_text.h"
 #include "byte_text.h"
 #include "form_design.h"
 #include "form_layout.h"
@@ -9,9 +10,6 @@
 #include <emscripten/emscripten.h>
 
 namespace {
-
-// The application title, formed by the window's rule from the page's file name segmentor.html.
-constexpr const char* HelpCaption = "Segmentor";
 
 // A place of the design or of the layout rule: each has left, top, width and height.
 template <typename Rectangle> int edge(const Rectangle& place, int which) {
@@ -119,8 +117,10 @@ EMSCRIPTEN_KEEPALIVE const char* digitPictureName() {
 EMSCRIPTEN_KEEPALIVE const char* digitPictureHint() {
     return PictureHint;
 }
+// The help box's caption: the application title, formed by the windows' rule from the page's own
+// file name, which the script puts into pageInput.
 EMSCRIPTEN_KEEPALIVE const char* digitHelpCaption() {
-    return HelpCaption;
+    return pageText(applicationTitle(pageInputBytes(), PathStyle::Posix));
 }
 EMSCRIPTEN_KEEPALIVE const char* digitHelpText() {
     return HelpText;

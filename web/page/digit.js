@@ -237,6 +237,10 @@ SegmentorPage.parts.push((() => {
             picture.setAttribute('aria-label', page.text(m._digitPictureName()));
             picture.title = page.text(m._digitPictureHint());
             picture.addEventListener('click', showHelp);
+            // The page's own file name stands where the window has its executable's; a page
+            // served at an address that names no file goes by its title.
+            const fileName = decodeURIComponent(location.pathname.split('/').pop());
+            page.input(new TextEncoder().encode(fileName || document.title));
             document.getElementById('digit-help-caption').textContent = page.text(m._digitHelpCaption());
             document.getElementById('digit-help-ok').addEventListener('click', () => help.close());
 
