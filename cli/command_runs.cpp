@@ -86,37 +86,22 @@ std::string glyphText(SegmentSet lit) {
     return text;
 }
 
-// A colon fault in the terms of the command line, where the colon digits are --colon's.
-std::string colonFaultText(const ColonError& error, const ColonDigits& colon) {
-    const std::string said = "--colon says " + colonDigitNames(colon);
-    const std::string digit = std::to_string(error.digit);
-    switch (error.fault) {
-    case ColonFault::NoColonDigits:
-        return "':' needs --colon N[,M], the digits from the left whose points light the colon";
-    case ColonFault::AfterOtherDigit:
-        if (error.digit == 0)
-            return "the colon falls before digit 1; " + said;
-        return "the colon falls after digit " + digit + "; " + said;
-    case ColonFault::DigitOffDisplay:
-        return said + ", and the text takes " + std::to_string(error.digitCount) + " digits";
-    case ColonFault::PointShared:
-        break;
-    }
-    return error.what();
-}
-
 CodeListing textOf(const CommandLine& line, const PortWiring& wiring) {
     try {
         return textListing(line.operand, line.digits, wiring, line.view, line.colon);
     } catch (const ColonError& error) {
-        throw UsageError(colonFaultText(error, line.colon));
+        throw UsageError(
+            colonFaultText(error, line.colon, "--colon",
+                           "--colon N[,M], the digits from the left whose points light the colon"));
     } catch (const TextError& error) {
         // The display's width is --digits, and segcode's help lists the font.
         throw UsageError(textFaultText(error, "--digits", "see 'segcode help font'"));
     }
 }
 
-void printListing(const CommandContext& context, const CodeListing& listing) {
+// A listing's opening comment names the options that made it.
+void printListing(const CommandContext& context, CodeListing listing) {
+    listing.choiceNames = {"--invert", "--flip", "--mirror", "--colon"};
     context.out << formatListing(listing, context.line.format);
 }
 

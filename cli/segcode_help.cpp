@@ -3,8 +3,24 @@
 #include "help_texts.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
+
+// The names and summaries as lines of help, indented to sit under "--format FORMAT", the summaries
+// in one column two places after the longest name.
+template <typename Row> std::string formatHelp(std::span<const Row> formats) {
+    std::size_t width = 0;
+    for (const Row& row : formats)
+        width = std::max(width, row.name.size());
+    std::string text;
+    for (const Row& row : formats) {
+        std::string name(row.name);
+        name.resize(width + 2, ' ');
+        text += "                   " + name + std::string(row.summary) + '\n';
+    }
+    return text;
+}
 
 std::string formatsHelp(FormatChoice formats) {
     switch (formats) {

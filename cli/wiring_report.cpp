@@ -59,10 +59,7 @@ std::span<const WiringFormatRow> wiringFormats() {
 }
 
 std::string wiringWarnings(const SegmentMaskTable& masks) {
-    std::string text;
-    for (const WiringFault& fault : wiringFaults(masks))
-        text += "warning: " + fault.text + '\n';
-    return text;
+    return wiringFaultLines(masks, "warning: ");
 }
 
 std::string wiringReport(const PortWiring& wiring, WiringFormat format) {

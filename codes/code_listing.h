@@ -33,6 +33,15 @@ struct ListingEntry {
     std::uint8_t code = 0;
 };
 
+// How a front-end names the choices a listing records, for its opening comment: its options or
+// its fields, such as "--invert" or "Invert". A choice left unnamed is told in words alone.
+struct ChoiceNames {
+    std::string_view invert;
+    std::string_view flip;
+    std::string_view mirror;
+    std::string_view colon;
+};
+
 struct CodeListing {
     ListingKind kind = ListingKind::Table;
     PortWiring wiring;
@@ -43,6 +52,8 @@ struct CodeListing {
     // A text's colon digits, as given.
     ColonDigits colon;
     std::vector<ListingEntry> entries;
+    // The names of the choices above in the front-end that asked for the listing.
+    ChoiceNames choiceNames;
 };
 
 // An empty listing of the kind, for the builders to fill.

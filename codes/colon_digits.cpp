@@ -40,6 +40,24 @@ std::string colonDigitNames(const ColonDigits& colon) {
            spokenList({numbers.begin(), numbers.end()});
 }
 
+std::string colonFaultText(const ColonError& error, const ColonDigits& colon,
+                           std::string_view fieldName, std::string_view needed) {
+    const std::string said = std::string(fieldName) + " says " + colonDigitNames(colon);
+    switch (error.fault) {
+    case ColonFault::NoColonDigits:
+        return "':' needs " + std::string(needed);
+    case ColonFault::AfterOtherDigit:
+        if (error.digit == 0)
+            return "the colon falls before digit 1; " + said;
+        return "the colon falls after digit " + std::to_string(error.digit) + "; " + said;
+    case ColonFault::DigitOffDisplay:
+        return said + ", and the text takes " + std::to_string(error.digitCount) + " digits";
+    case ColonFault::PointShared:
+        break;
+    }
+    return error.what();
+}
+
 ColonDigits readColonDigits(std::string_view text) {
     ColonDigits colon;
     for (std::string_view rest = text;;) {

@@ -44,6 +44,12 @@ public:
 // The colon digits as a sentence names them: "digit 2", "digits 2 and 3".
 std::string colonDigitNames(const ColonDigits& colon);
 
+// A ':' that cannot be shown on the colon digits given, in a front-end's terms: fieldName is its
+// name for the colon digits ("--colon"), and needed what follows "':' needs " when none were given
+// (how to give them). A fault that the colon digits cannot name is worded as the error is.
+std::string colonFaultText(const ColonError& error, const ColonDigits& colon,
+                           std::string_view fieldName, std::string_view needed);
+
 // Colon digits written as one or two numbers from 1 to 255 separated by a comma, "2" or "2,3", the
 // same digit not twice. Text that is not such throws InputError, worded without a front-end's name
 // for the field.

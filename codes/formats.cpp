@@ -109,20 +109,21 @@ std::string pictureText(const CodeListing& listing) {
 }
 
 constexpr ListingFormatRow ListingFormats[] = {
-    {"c", OutputFormat::C, "a C array with a comment per entry (the default)", cSource},
-    {"hex", OutputFormat::Hex, "one line per entry, 0x3F", hexColumns},
-    {"dec", OutputFormat::Dec, "one line per entry, 63", decimalColumns},
-    {"bin", OutputFormat::Bin, "one line per entry, 0b00111111", binaryColumns},
-    {"csv", OutputFormat::Csv, "glyph,segments,dec,hex,bin with a header line", csvText},
+    {"c", OutputFormat::C, "a C array with a comment per entry (the default)", cSource, ".h"},
+    {"hex", OutputFormat::Hex, "one line per entry, 0x3F", hexColumns, ".txt"},
+    {"dec", OutputFormat::Dec, "one line per entry, 63", decimalColumns, ".txt"},
+    {"bin", OutputFormat::Bin, "one line per entry, 0b00111111", binaryColumns, ".txt"},
+    {"csv", OutputFormat::Csv, "glyph,segments,dec,hex,bin with a header line", csvText, ".csv"},
     {"picture", OutputFormat::Picture, "each glyph drawn as decode draws it, eight to a row",
-     pictureText},
-    {"arduino", OutputFormat::Arduino, "a C array in flash for avr-gcc (PROGMEM)", arduinoSource},
-    {"python", OutputFormat::Python, "a module for CPython and MicroPython", pythonSource},
-    {"rust", OutputFormat::Rust, "a constant array, usable under no_std", rustSource},
-    {"verilog", OutputFormat::Verilog, "a Verilog-2001 decoder module", verilogSource},
-    {"vhdl", OutputFormat::Vhdl, "a VHDL-93 decoder entity", vhdlSource},
-    {"asm", OutputFormat::Asm, "a label and .byte lines for any GNU assembler", asmSource},
-    {"json", OutputFormat::Json, "the wiring, the options and every entry", jsonSource},
+     pictureText, ".txt"},
+    {"arduino", OutputFormat::Arduino, "a C array in flash for avr-gcc (PROGMEM)", arduinoSource,
+     ".h"},
+    {"python", OutputFormat::Python, "a module for CPython and MicroPython", pythonSource, ".py"},
+    {"rust", OutputFormat::Rust, "a constant array, usable under no_std", rustSource, ".rs"},
+    {"verilog", OutputFormat::Verilog, "a Verilog-2001 decoder module", verilogSource, ".v"},
+    {"vhdl", OutputFormat::Vhdl, "a VHDL-93 decoder entity", vhdlSource, ".vhd"},
+    {"asm", OutputFormat::Asm, "a label and .byte lines for any GNU assembler", asmSource, ".s"},
+    {"json", OutputFormat::Json, "the wiring, the options and every entry", jsonSource, ".json"},
 };
 
 } // namespace

@@ -1,8 +1,9 @@
-// The formats a listing is written in, as one table: the name a person types, a line of help and
-// the writer. The formats meant for a person (one value a line in hexadecimal, decimal or binary,
-// comma-separated values, text pictures) are written here; source for a toolchain, C among them,
-// comes from exports.h. A new format is one more row. The lookup by name and the help lines serve
-// any table of named formats, the wiring's included.
+// The formats a listing is written in, as one table: the name a person types, a line of help, the
+// writer and the ending of a file that holds it. The formats meant for a person (one value a line
+// in hexadecimal, decimal or binary, comma-separated values, text pictures) are written here;
+// source for a toolchain, C among them, comes from exports.h. A new format is one more row. The
+// lookup by name serves any table of named formats, the wiring's included; laying the names out
+// as help is the front-end's.
 #pragma once
 
 #include "code_listing.h"
@@ -38,6 +39,9 @@ template <typename Format, typename Writer> struct NamedFormat {
     // What the format prints, for the commands' help.
     std::string_view summary;
     Writer write;
+    // The ending of the name of a file that holds the format's text, for a front-end that saves
+    // one; empty where none does.
+    std::string_view extension = {};
 };
 
 using ListingWriter = std::string (*)(const CodeListing&);
@@ -63,21 +67,6 @@ template <typename Row, typename Format>
 const Row& formatRow(std::span<const Row> formats, Format format) {
     return *std::find_if(formats.begin(), formats.end(),
                          [format](const Row& row) { return row.format == format; });
-}
-
-// The names and summaries as lines of help, indented to sit under "--format FORMAT", the summaries
-// in one column two places after the longest name.
-template <typename Row> std::string formatHelp(std::span<const Row> formats) {
-    std::size_t width = 0;
-    for (const Row& row : formats)
-        width = std::max(width, row.name.size());
-    std::string text;
-    for (const Row& row : formats) {
-        std::string name(row.name);
-        name.resize(width + 2, ' ');
-        text += "                   " + name + std::string(row.summary) + '\n';
-    }
-    return text;
 }
 
 // The listing as text in the format.

@@ -3,23 +3,38 @@
 #include "colon_digits.h"
 #include "wiring_text.h"
 
+#include <initializer_list>
+
 namespace {
 
-std::string colonText(const ColonDigits& colon) {
+// The front-end's names of the choices made, in brackets after the words that tell them; nothing
+// when none is named.
+std::string named(std::initializer_list<std::string_view> names) {
+    std::string text;
+    for (const std::string_view name : names) {
+        if (!name.empty())
+            text += (text.empty() ? " (" : " ") + std::string(name);
+    }
+    return text.empty() ? text : text + ")";
+}
+
+std::string colonText(const ColonDigits& colon, std::string_view name) {
     std::string given;
     for (const std::size_t digit : colon)
         given += (given.empty() ? "" : ",") + std::to_string(digit);
     return std::string("colon on the ") + (colon.size() == 1 ? "point" : "points") + " of " +
-           colonDigitNames(colon) + " (--colon " + given + ")";
+           colonDigitNames(colon) + (name.empty() ? "" : named({std::string(name) + " " + given}));
 }
 
-std::string mountingText(DisplayView view) {
+std::string mountingText(DisplayView view, const ChoiceNames& names) {
+    const std::string_view flip = view.flip ? names.flip : std::string_view();
+    const std::string_view mirror = view.mirror ? names.mirror : std::string_view();
     if (view.flip && view.mirror)
-        return "display turned 180 degrees and seen in a mirror (--flip --mirror)";
+        return "display turned 180 degrees and seen in a mirror" + named({flip, mirror});
     if (view.flip)
-        return "display turned 180 degrees (--flip)";
+        return "display turned 180 degrees" + named({flip});
     if (view.mirror)
-        return "display seen in a mirror (--mirror)";
+        return "display seen in a mirror" + named({mirror});
     return "display upright and not mirrored";
 }
 
@@ -37,11 +52,13 @@ std::string_view contentText(ListingKind kind) {
 } // namespace
 
 std::vector<std::string> listingHeader(const CodeListing& listing, const std::string& indexNote) {
-    std::string options = listing.wiring.invert ? "segments lit by a low bit (--invert)"
-                                                : "segments lit by a high bit";
-    options += ", " + mountingText(listing.view);
+    const ChoiceNames& names = listing.choiceNames;
+    std::string options = listing.wiring.invert
+                              ? "segments lit by a low bit" + named({names.invert})
+                              : std::string("segments lit by a high bit");
+    options += ", " + mountingText(listing.view, names);
     if (!listing.colon.empty())
-        options += ", " + colonText(listing.colon);
+        options += ", " + colonText(listing.colon, names.colon);
     if (listing.withPoint)
         options += ", point lit in every entry";
     std::vector<std::string> lines{std::string(contentText(listing.kind)) + ",",

@@ -1,6 +1,7 @@
 // The opening comment every format writes above a listing: what its entries are, the wiring,
-// polarity, view and colon digits it was made for, and the port bits that drive several segments.
-// Wrapping the sentences in a language's comment marks is formats.h's business.
+// polarity, view and colon digits it was made for, in words and by the names the front-end gives
+// those choices, and the port bits that drive several segments. Wrapping the sentences in a
+// language's comment marks is formats.h's business.
 #pragma once
 
 #include "code_listing.h"

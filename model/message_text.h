@@ -19,8 +19,13 @@ struct TextCharacter {
     bool valid = false;
 };
 
+// Whether the three bytes of a surrogate code point (U+D800 to U+DFFF) are a character: never in
+// UTF-8 proper, but a Windows file name may hold a surrogate on its own, which the conversion to
+// and from wide text keeps.
+enum class Surrogates { Invalid, Kept };
+
 // The first character of a text that is not empty.
-TextCharacter firstCharacter(std::string_view text);
+TextCharacter firstCharacter(std::string_view text, Surrogates surrogates = Surrogates::Invalid);
 
 // Appends a code point's UTF-8 bytes. A surrogate code point, which only a Windows file name
 // holds on its own, gets the three bytes its value would take.

@@ -3,7 +3,6 @@
 #include "message_text.h"
 
 #include <cstdint>
-#include <utility>
 
 namespace {
 
@@ -14,48 +13,6 @@ constexpr char32_t SurrogateEnd = 0xE000;
 constexpr char32_t LastCodePoint = 0x10FFFF;
 // UTF-16 keeps the code points beyond the first 65536 as two units.
 constexpr bool WideIsUtf16 = sizeof(wchar_t) == 2;
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The code point of the sequence at the start of text and its length; Replacement and a length of
-// 1 when the first byte starts no valid sequence. Overlong forms and values past U+10FFFF are
-// invalid; a surrogate's three bytes are taken, as utf8Text writes a lone one so.
-std::pair<char32_t, std::size_t> decodeOne(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return {Replacement, 1};
-    }
-    if (text.size() < length)
-        return {Replacement, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (!isContinuation(byte))
-            return {Replacement, 1};
-        value = (value << 6) | (byte & 0x3F);
-    }
-    if (value < smallest || value > LastCodePoint)
-        return {Replacement, 1};
-    return {value, length};
-}
 
 void appendWide(std::wstring& wide, char32_t value) {
     if (WideIsUtf16 && value >= 0x10000) {
@@ -81,9 +38,10 @@ std::wstring wideText(std::string_view utf8) {
     std::wstring wide;
     wide.reserve(utf8.size());
     while (!utf8.empty()) {
-        const auto [value, length] = decodeOne(utf8);
-        appendWide(wide, value);
-        utf8.remove_prefix(length);
+        // A lone surrogate's three bytes come back as that unit, as utf8Text writes one so.
+        const TextCharacter character = firstCharacter(utf8, Surrogates::Kept);
+        appendWide(wide, character.valid ? character.codePoint : Replacement);
+        utf8.remove_prefix(character.size);
     }
     return wide;
 }

@@ -188,3 +188,10 @@ std::vector<WiringFault> wiringFaults(const SegmentMaskTable& masks) {
     }
     return faults;
 }
+
+std::string wiringFaultLines(const SegmentMaskTable& masks, std::string_view prefix) {
+    std::string lines;
+    for (const WiringFault& fault : wiringFaults(masks))
+        lines += std::string(prefix) + fault.text + '\n';
+    return lines;
+}

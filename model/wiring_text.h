@@ -79,3 +79,7 @@ struct WiringFault {
 
 // The bits first, Q0 to Q7, then the segments a to h. Empty for a wiring of eight distinct bits.
 std::vector<WiringFault> wiringFaults(const SegmentMaskTable& masks);
+
+// The sentences of the wiring's faults in that order, one a line, each after prefix; empty for a
+// wiring without faults.
+std::string wiringFaultLines(const SegmentMaskTable& masks, std::string_view prefix = {});

@@ -1,9 +1,11 @@
-// What the settings code's Windows files share: handles that close themselves, a path in the form
-// the file functions take at any length, the status a handle tells, and whether the running user
-// owns a file. Only the settings code's own *_win32.cpp files include this.
+// What the settings code's Windows files share: handles that close themselves, the system's
+// libraries loaded when they are needed, a path in the form the file functions take at any length,
+// the status a handle tells, and whether the running user owns a file. Only the settings code's
+// own *_win32.cpp files include this.
 #pragma once
 
 #include "own_links.h"
+#include "system_library.h"
 
 #include <windows.h>
 
@@ -33,30 +35,6 @@ using OwnedLocalMemory = std::unique_ptr<void, LocalFreer>;
 inline OwnedHandle ownedHandle(HANDLE handle) {
     return OwnedHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
-
-// A library of the system's, loaded from the system folder alone (never a file of the same name
-// beside the program) for as long as the object lives.
-class SystemLibrary {
-public:
-    explicit SystemLibrary(const wchar_t* name)
-        : module(::LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
-    ~SystemLibrary() {
-        if (module)
-            ::FreeLibrary(module);
-    }
-    SystemLibrary(const SystemLibrary&) = delete;
-    SystemLibrary& operator=(const SystemLibrary&) = delete;
-
-    // The named function, or nullptr when the library or the function is missing.
-    template <typename Function> Function function(const char* name) const {
-        return module ? reinterpret_cast<Function>(
-                            reinterpret_cast<void (*)()>(::GetProcAddress(module, name)))
-                      : nullptr;
-    }
-
-private:
-    HMODULE module;
-};
 
 // The path named by UTF-8 text.
 std::filesystem::path nativePath(std::string_view utf8);

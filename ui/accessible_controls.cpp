@@ -1,136 +1,10 @@
 #include "accessible_controls.h"
 
-#include "picture_control.h"
-#include "readout_label.h"
-#include "shape_control.h"
-
-#include <QAccessibleWidget>
-#include <QFontMetrics>
+#include "accessible_picture.h"
+#include "accessible_readout.h"
+#include "accessible_segment.h"
 
 namespace {
-
-class AccessibleSegment : public QAccessibleWidget {
-public:
-    explicit AccessibleSegment(ShapeControl* shape)
-        : QAccessibleWidget(shape, QAccessible::Button) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = shape()->isChecked();
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    // The press comes from the event loop, as a mouse press would, not from inside the caller.
-    void doAction(const QString& action) override {
-        if (action != pressAction())
-            return QAccessibleWidget::doAction(action);
-        ShapeControl* target = shape();
-        QMetaObject::invokeMethod(
-            target, [target] { emit target->mouseDown(Qt::LeftButton); }, Qt::QueuedConnection);
-    }
-
-private:
-    ShapeControl* shape() const { return static_cast<ShapeControl*>(widget()); }
-};
-
-// The readout's code is its text, which Qt's AT-SPI bridge carries only through the text
-// interface; it is also the value and the description, which screen readers read with the name.
-class AccessibleReadout : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit AccessibleReadout(ReadoutLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value ||
-            (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty()))
-            return readout()->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QString text(int startOffset, int endOffset) const override {
-        return readout()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(readout()->text().size()); }
-
-    QRect characterRect(int offset) const override {
-        const QString content = readout()->text();
-        if (offset < 0 || offset >= content.size())
-            return QRect();
-        const QFontMetrics metrics(readout()->font());
-        const QRect line = readout()->textRect();
-        const int left = line.left() + metrics.horizontalAdvance(content.left(offset));
-        const QRect character(left, line.top(), metrics.horizontalAdvance(content.at(offset)),
-                              line.height());
-        return character.translated(readout()->mapToGlobal(QPoint(0, 0)));
-    }
-
-    int offsetAtPoint(const QPoint& point) const override {
-        for (int offset = 0; offset < characterCount(); ++offset)
-            if (characterRect(offset).contains(point))
-                return offset;
-        return -1;
-    }
-
-    // The text can be neither selected nor edited, and it has no cursor.
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
-
-private:
-    ReadoutLabel* readout() const { return static_cast<ReadoutLabel*>(widget()); }
-};
-
-class AccessiblePicture : public QAccessibleWidget {
-public:
-    explicit AccessiblePicture(PictureControl* picture)
-        : QAccessibleWidget(picture, QAccessible::Button) {}
-
-    // The hint, which shows as a tooltip, describes the picture.
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return picture()->hint();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    // The picture opens a modal box, which must not run inside the screen reader's call.
-    void doAction(const QString& action) override {
-        if (action != pressAction())
-            return QAccessibleWidget::doAction(action);
-        PictureControl* target = picture();
-        QMetaObject::invokeMethod(
-            target, [target] { emit target->clicked(); }, Qt::QueuedConnection);
-    }
-
-private:
-    PictureControl* picture() const { return static_cast<PictureControl*>(widget()); }
-};
 
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object) {
     if (className == QLatin1String("ShapeControl"))
@@ -144,7 +18,7 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
 
 } // namespace
 
-void InstallAccessibleControls() {
+void installAccessibleControls() {
     static const bool installed = (QAccessible::installFactory(accessibleControl), true);
     Q_UNUSED(installed);
 }

@@ -7,4 +7,4 @@
 // The names, in the window's language, are left to the window, and each control announces its own
 // changes. The window calls this before it builds its controls; only the first call installs
 // anything.
-void InstallAccessibleControls();
+void installAccessibleControls();

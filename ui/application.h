@@ -1,32 +1,45 @@
 #pragma once
 
+#include "form_connections.h"
+
 #include <QApplication>
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <string>
 
-// Shows an error that escaped an event handler; the program carries on afterwards.
-void ShowErrorBox(const QString& message);
+// Shows an error that escaped an event handler, with the full stop that its message may need; the
+// program carries on afterwards.
+void showErrorBox(const QString& message);
 
 // Runs an event handler; an exception that escapes it is shown in the error box, not rethrown.
-template <typename Handler> void RunShowingErrors(Handler&& handler) {
+template <typename Handler> void runShowingErrors(Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+        showErrorBox(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowErrorBox(QString());
+        showErrorBox(QString());
     }
 }
 
 // The application object. It takes its title from the executable's name, carries the program's
 // icon, and catches any exception that escapes an event handler so that it is shown, not fatal.
-// A request to quit from outside, such as the end of the desktop session or a SIGTERM, SIGHUP or
-// SIGINT, ends the program at once without closing the window, so the settings are saved only
-// when the user closes it.
+// It is the window's road to the settings file. A request to quit from outside, such as the end
+// of the desktop session or a SIGTERM, SIGHUP or SIGINT, ends the program at once without closing
+// the window, so the settings are saved only when the user closes it.
 class Application : public QApplication {
 public:
+    using SettingsPathSource = std::function<std::string()>;
+
     Application(int& argc, char** argv);
+
+    // The main window's road to the settings file that settingsPath names, by default the one
+    // beside the executable or in the user's configuration folder. The path is asked once, when
+    // the window is created, and the file named then is the one written at each close. The
+    // window shows no message about the file; a fault is one line on stderr.
+    static FormConnections formConnections(SettingsPathSource settingsPath = {});
 
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -6,10 +6,9 @@
 #include "form_design.h"
 #include "message_box.h"
 #include "picture_control.h"
+#include "qt_design.h"
 #include "radio_group.h"
 #include "readout_label.h"
-#include "settings_file.h"
-#include "settings_path.h"
 #include "shape_control.h"
 
 #include <QApplication>
@@ -20,65 +19,18 @@
 #include <QWindow>
 
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <iostream>
 
 TForm1* Form1 = nullptr;
 
-namespace {
+TForm1::TForm1(SettingsPathSource settingsPath, QWidget* parent)
+    : TForm1(Application::formConnections(std::move(settingsPath)), parent) {}
 
-// Every place and size below is in pixels at 96 pixels per inch.
-constexpr QPoint OuterPosition{124, 142};
-constexpr QSize OuterSize{339, 343};
-constexpr int DesignFontPixels = 11;
-constexpr int DesignDpi = 96;
-
-QColor colour(const DesignColour& design) {
-    return {design.red, design.green, design.blue};
-}
-
-// DejaVu Sans stands in for the design's small sans-serif faces: at 11 pixels its text height is
-// the 13 pixels the layout was drawn around.
-QFont designFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-int windowFontPixels(double dpi) {
-    return static_cast<int>(std::lround(DesignFontPixels * dpi / DesignDpi));
-}
-
-// On a screen of another logical resolution the window font grows with it, and every control
-// grows with the font's text height; at 96 pixels per inch nothing scales, whichever face stands
-// in for the design font.
-double layoutScale(double dpi) {
-    const int pixels = windowFontPixels(dpi);
-    if (pixels == DesignFontPixels)
-        return 1.0;
-    const int designHeight = QFontMetrics(designFont(DesignFontPixels, false)).height();
-    return double(QFontMetrics(designFont(pixels, false)).height()) / designHeight;
-}
-
-// Scales each edge on its own, so that neighbouring controls keep their gaps.
-QRect scaled(const DesignRect& place, double scale) {
-    const auto edge = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-    const int left = edge(place.left);
-    const int top = edge(place.top);
-    return {left, top, edge(place.left + place.width) - left, edge(place.top + place.height) - top};
-}
-
-} // namespace
-
-TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
-    : QScrollArea(parent), settingsPath(settingsPathSource ? std::move(settingsPathSource)
-                                                           : SettingsPathSource(SettingsFilePath)) {
+TForm1::TForm1(FormConnections formConnections, QWidget* parent)
+    : QScrollArea(parent), connections(std::move(formConnections)) {
     Form1 = this;
     // Screen readers must find the painted controls described from the first question on.
-    InstallAccessibleControls();
+    installAccessibleControls();
 
     setWindowTitle(QString::fromUtf8(WindowCaption));
     setFrameShape(QFrame::NoFrame);
@@ -87,9 +39,13 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
 
-    const double dpi = screen() ? screen()->logicalDotsPerInchY() : DesignDpi;
-    const double scale = layoutScale(dpi);
-    setFont(designFont(windowFontPixels(dpi), false));
+    // The window font grows with the screen's resolution, and every control with the font's
+    // text height.
+    const int dpi =
+        screen() ? static_cast<int>(std::lround(screen()->logicalDotsPerInchY())) : DesignDpi;
+    const QFont windowFont = designFont(windowFontPixels(dpi), false);
+    setFont(windowFont);
+    scale = layoutScale(dpi, QFontMetrics(windowFont).height());
 
     client = new QWidget;
     client->setBackgroundRole(QPalette::Window);
@@ -99,7 +55,7 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
 
     const auto makeShape = [&](Segment i) {
         auto* shape = new ShapeControl(client);
-        shape->setGeometry(scaled(SegmentPlaces[i], scale));
+        shape->setGeometry(placeRect(scaledPlace(SegmentPlaces[i], scale)));
         shape->setAccessibleName(QString::fromUtf8(SegmentNames[i]));
         return shape;
     };
@@ -113,25 +69,25 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     SH = makeShape(7);
 
     Label1 = new ReadoutLabel(client);
-    Label1->setGeometry(scaled(Label1Place, scale));
-    Label1->setFont(designFont(static_cast<int>(std::lround(DesignFontPixels * scale)), true));
+    Label1->setGeometry(placeRect(scaledPlace(Label1Place, scale)));
+    Label1->setFont(designFont(scaled(DesignFontPixels, scale), true));
     Label1->setText(QStringLiteral("Label1"));
     Label1->setAccessibleName(QString::fromUtf8(ReadoutName));
 
     Image1 = new PictureControl(client);
-    Image1->setGeometry(scaled(Image1Place, scale));
+    Image1->setGeometry(placeRect(scaledPlace(Image1Place, scale)));
     Image1->setHint(QString::fromLatin1(PictureHint));
     Image1->setAccessibleName(QString::fromUtf8(PictureName));
 
     CheckBox9 = new CheckBox(QString::fromLatin1(InvertCaption), client);
-    CheckBox9->setGeometry(scaled(CheckBox9Place, scale));
+    CheckBox9->setGeometry(placeRect(scaledPlace(CheckBox9Place, scale)));
     CheckBox9->setAccessibleDescription(QString::fromUtf8(InvertDescription));
 
     QStringList settItems;
     for (const char* caption : SettItemCaptions)
         settItems.append(QString::fromLatin1(caption));
     Sett = new RadioGroup(QString::fromLatin1(SettCaption), settItems, client);
-    Sett->setGeometry(scaled(SettPlace, scale));
+    Sett->setGeometry(placeRect(scaledPlace(SettPlace, scale)));
     Sett->setAccessibleDescription(QString::fromUtf8(SettDescription));
     Sett->hide();
     Sett->installEventFilter(this);
@@ -149,11 +105,11 @@ TForm1::TForm1(SettingsPathSource settingsPathSource, QWidget* parent)
     fitScrollExtent();
     CheckBox9->setFocus();
 
-    move(OuterPosition);
-    resize(OuterSize);
+    move(OuterLeft, OuterTop);
+    resize(OuterWidth, OuterHeight);
 
     // An error in the creation handler is shown, and the window still opens.
-    RunShowingErrors([this] { FormCreate(); });
+    runShowingErrors([this] { FormCreate(); });
 }
 
 ShapeControl* TForm1::segmentShape(Segment i) const {
@@ -162,32 +118,16 @@ ShapeControl* TForm1::segmentShape(Segment i) const {
 }
 
 void TForm1::FormCreate() {
-    // The file read now is the one written at close, even if the executable is replaced or its
-    // folder changes in between.
-    settingsFile = settingsPath();
     SegmentMaskTable masks = DefaultSegmentMask;
     bool invert = false;
-    const SettingsLoad load = LoadSettings(settingsFile, masks, invert);
-    // The window shows no message about its settings file; a terminal, where there is one,
-    // hears why a file that is there was not read.
-    if (load.unreadable())
-        reportSettingsFault("cannot read", load.error);
-    formLogic.formCreate(load ? &masks : nullptr, invert);
+    const bool loaded = connections.loadSettings && connections.loadSettings(masks, invert);
+    formLogic.formCreate(loaded ? &masks : nullptr, invert);
     showLogic();
 }
 
 void TForm1::FormClose() {
-    // A creation that failed, or a program that cannot tell where it lies, has no file to save.
-    if (settingsFile.empty())
-        return;
-    if (const std::error_code error =
-            SaveSettings(settingsFile, formLogic.model().SegmentMask, formLogic.invert()))
-        reportSettingsFault("cannot save the wiring to", error);
-}
-
-void TForm1::reportSettingsFault(const char* what, const std::error_code& error) const {
-    std::cerr << program_invocation_short_name << ": " << what << ' ' << settingsFile << ": "
-              << error.message() << '\n';
+    if (connections.saveSettings)
+        connections.saveSettings(formLogic.model().SegmentMask, formLogic.invert());
 }
 
 void TForm1::SAMouseDown(Qt::MouseButton button) {
@@ -250,8 +190,8 @@ void TForm1::Image1Click() {
 
 // The scroll range reaches the right and bottom edges of the controls shown at the time.
 void TForm1::fitScrollExtent() {
-    const QRect extent = client->childrenRect();
-    client->resize(extent.right() + 1, extent.bottom() + 1);
+    const ScrollRange range = scrollRange(!Sett->isHidden(), scale);
+    client->resize(range.width, range.height);
 }
 
 // The design fixes the outer frame, which Qt only knows once a window manager has framed the
@@ -261,9 +201,8 @@ void TForm1::fitOuterFrame() {
     if (frame.isNull())
         return;
     frameFitted = true;
-    resize(OuterSize.width() - frame.left() - frame.right(),
-           OuterSize.height() - frame.top() - frame.bottom());
-    move(OuterPosition);
+    resize(OuterWidth - frame.left() - frame.right(), OuterHeight - frame.top() - frame.bottom());
+    move(OuterLeft, OuterTop);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -306,7 +245,7 @@ void TForm1::showLogic() {
     const QSignalBlocker settBlocked(Sett);
     for (Segment i = 0; i < SegmentCount; ++i) {
         const bool lit = formLogic.segmentShownLit(i);
-        segmentShape(i)->setBrushColor(colour(lit ? LitColour : DarkColour));
+        segmentShape(i)->setBrushColor(designColour(lit ? LitColour : DarkColour));
         segmentShape(i)->setChecked(lit);
     }
     Label1->setText(QString::fromStdString(formLogic.readout()));

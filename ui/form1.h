@@ -1,12 +1,17 @@
+// The one main window: the digit's eight segments, the readout, the Invert box, the picture and
+// the Settings group. It turns the controls' signals into the form logic's events and shows on the
+// controls what the logic then holds; the rules themselves are the logic's (form_logic.h), the
+// places the layout rule's (form_layout.h), and the settings file the application's.
 #pragma once
 
+#include "form_connections.h"
+#include "form_layout.h"
 #include "form_logic.h"
 
 #include <QScrollArea>
 
 #include <functional>
 #include <string>
-#include <system_error>
 
 class CheckBox;
 class PictureControl;
@@ -14,16 +19,17 @@ class RadioGroup;
 class ReadoutLabel;
 class ShapeControl;
 
-// The one main window: the digit's eight segments, the readout, the Invert box, the picture and the
-// port-bit group. It owns the controls and the form logic; its event handlers hand each event to
-// the logic and then show on the controls what the logic holds.
 class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
     using SettingsPathSource = std::function<std::string()>;
 
-    // settingsPath names the settings file. It is asked once, when the window is created; the file
-    // it names then is the one read at start and written at close.
+    // Builds the window, which reaches its settings file through connections, then runs
+    // FormCreate; an error that escapes FormCreate is shown in the error box, and the window is
+    // built all the same.
+    explicit TForm1(FormConnections connections, QWidget* parent = nullptr);
+    // The window over the settings file that settingsPath names, reached as the application
+    // reaches it (Application::formConnections).
     explicit TForm1(SettingsPathSource settingsPath = {}, QWidget* parent = nullptr);
 
     ShapeControl* SA;
@@ -72,14 +78,11 @@ private:
     void showLogic();
     void fitScrollExtent();
     void fitOuterFrame();
-    // One line on stderr: what failed, the settings file's path and the reason.
-    void reportSettingsFault(const char* what, const std::error_code& error) const;
 
     // The model and the window's state as its controls show it, from creation to close.
     FormLogic formLogic;
-    SettingsPathSource settingsPath;
-    // Empty until FormCreate has asked settingsPath, so a creation that failed saves nothing.
-    std::string settingsFile;
+    FormConnections connections;
+    LayoutScale scale;
     QWidget* client;
     bool frameFitted = false;
 };

@@ -29,7 +29,7 @@ QImage withTransparentColour(const QImage& picture) {
 } // namespace
 
 PictureControl::PictureControl(QWidget* parent)
-    : QWidget(parent), image(ResourceImage(QStringLiteral(":/resources/picture.bmp"), "bmp")),
+    : QWidget(parent), image(resourceImage(QStringLiteral(":/resources/picture.bmp"), "bmp")),
       shown(withTransparentColour(image)) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);

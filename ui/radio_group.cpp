@@ -1,5 +1,6 @@
 #include "radio_group.h"
 
+#include "qt_design.h"
 #include "radio_item.h"
 
 #include <QApplication>
@@ -96,22 +97,13 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// The items fill the group below its caption in one column: with W x H the group's size, C = 1
-// column, R rows and T the caption font's text height, each item is (W - 10) / C wide and
-// (H - T - 5) / R high, and the rows start T + 1 rows down plus half the height left over.
+// The items are laid out by the windows' one rule, in one column below the caption, whose text
+// height the rule measures them from.
 void RadioGroup::layoutItems() {
-    if (buttons.isEmpty())
-        return;
-    const int columns = 1;
-    const int rows = (count() + columns - 1) / columns;
     const int textHeight = QFontMetrics(font()).height();
-    const int itemWidth = (width() - 10) / columns;
-    const int freeHeight = height() - textHeight - 5;
-    const int itemHeight = freeHeight / rows;
-    const int topMargin = textHeight + 1 + (freeHeight % rows) / 2;
     for (int k = 0; k < count(); ++k) {
-        buttons.at(k)->setGeometry(k / rows * itemWidth + 8, k % rows * itemHeight + topMargin,
-                                   itemWidth, itemHeight);
+        buttons.at(k)->setGeometry(
+            placeRect(radioItemPlace(k, count(), 1, width(), height(), textHeight)));
     }
 }
 

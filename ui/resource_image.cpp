@@ -2,7 +2,7 @@
 
 #include <QImageReader>
 
-QImage ResourceImage(const QString& path, const char* format) {
+QImage resourceImage(const QString& path, const char* format) {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();

@@ -1,5 +1,7 @@
 #include "shape_control.h"
 
+#include "qt_design.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,7 +32,7 @@ void ShapeControl::setChecked(bool state) {
 
 void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), designColour(OutlineColour));
     painter.fillRect(rect().adjusted(1, 1, -1, -1), brush);
 }
 

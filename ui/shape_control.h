@@ -1,10 +1,12 @@
 #pragma once
 
+#include "qt_design.h"
+
 #include <QColor>
 #include <QWidget>
 
-// A rectangle with a one-pixel black outline and a solid fill, one segment of the digit. It reports
-// each press of the left, right or middle button the moment the button goes down.
+// A rectangle with the design's one-pixel outline and a solid fill, one segment of the digit. It
+// reports each press of the left, right or middle button the moment the button goes down.
 class ShapeControl : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QColor brush = Qt::black;
+    QColor brush = designColour(DarkColour);
     bool checked = false;
 };

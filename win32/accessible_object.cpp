@@ -1,62 +1,9 @@
 #include "accessible_object.h"
 
+#include "com_apartment.h"
+#include "screen_reader_libraries.h"
+
 namespace {
-
-// The libraries that only screen readers need are loaded when the first one asks, not at start:
-// ole32 for COM, oleacc for handing the objects over, oleaut32 for the texts. All come with every
-// Windows, and are taken from the system folder alone, never from beside the program.
-class ScreenReaderLibraries {
-public:
-    static const ScreenReaderLibraries& get() {
-        static const ScreenReaderLibraries libraries;
-        loaded = true;
-        return libraries;
-    }
-
-    // Whether a screen reader has asked yet, without loading anything.
-    static bool wereLoaded() { return loaded; }
-
-    decltype(&::CoInitializeEx) coInitializeEx = nullptr;
-    decltype(&::CoUninitialize) coUninitialize = nullptr;
-    decltype(&::CoDisconnectObject) coDisconnectObject = nullptr;
-    decltype(&::LresultFromObject) lresultFromObject = nullptr;
-    decltype(&::AccessibleObjectFromWindow) accessibleObjectFromWindow = nullptr;
-    decltype(&::SysAllocStringLen) sysAllocStringLen = nullptr;
-
-private:
-    ScreenReaderLibraries()
-        : ole32(systemLibrary(L"ole32.dll")), oleacc(systemLibrary(L"oleacc.dll")),
-          oleaut32(systemLibrary(L"oleaut32.dll")) {
-        coInitializeEx = function<decltype(coInitializeEx)>(ole32, "CoInitializeEx");
-        coUninitialize = function<decltype(coUninitialize)>(ole32, "CoUninitialize");
-        coDisconnectObject = function<decltype(coDisconnectObject)>(ole32, "CoDisconnectObject");
-        lresultFromObject = function<decltype(lresultFromObject)>(oleacc, "LresultFromObject");
-        accessibleObjectFromWindow =
-            function<decltype(accessibleObjectFromWindow)>(oleacc, "AccessibleObjectFromWindow");
-        sysAllocStringLen = function<decltype(sysAllocStringLen)>(oleaut32, "SysAllocStringLen");
-    }
-    ~ScreenReaderLibraries() {
-        for (HMODULE library : {oleaut32, oleacc, ole32}) {
-            if (library)
-                FreeLibrary(library);
-        }
-    }
-
-    static HMODULE systemLibrary(const wchar_t* name) {
-        return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    }
-
-    template <typename Function> static Function function(HMODULE library, const char* name) {
-        return library ? reinterpret_cast<Function>(
-                             reinterpret_cast<void (*)()>(GetProcAddress(library, name)))
-                       : nullptr;
-    }
-
-    static inline bool loaded = false;
-    HMODULE ole32;
-    HMODULE oleacc;
-    HMODULE oleaut32;
-};
 
 // VariantInit's whole work, without loading oleaut32 for it.
 void clearVariant(VARIANT* variant) {
@@ -85,36 +32,22 @@ void setObject(VARIANT* out, IDispatch* object) {
     out->pdispVal = object;
 }
 
-// Screen readers in other processes reach the objects through COM, which starts with the first
-// question and ends with the program.
-class ComApartment {
-public:
-    ComApartment() {
-        const auto& libraries = ScreenReaderLibraries::get();
-        started = libraries.coInitializeEx && libraries.coUninitialize &&
-                  SUCCEEDED(libraries.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    }
-    ~ComApartment() {
-        if (started)
-            ScreenReaderLibraries::get().coUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    bool started = false;
-};
-
 } // namespace
 
 AccessibleObject::AccessibleObject(HWND window) : hwnd(window) {}
 
+std::wstring AccessibleObject::windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 LRESULT AccessibleObject::answerGetObject(WPARAM flags) {
     if (!connected)
         return 0;
-    // The libraries come first, so that they go only after the apartment has closed.
+    ComApartment::start();
     const auto handOver = ScreenReaderLibraries::get().lresultFromObject;
-    static const ComApartment apartment;
     return handOver ? handOver(__uuidof(IAccessible), flags, static_cast<IAccessible*>(this)) : 0;
 }
 
@@ -442,22 +375,4 @@ IDispatch* AccessibleObject::parentObject() const {
         find(hwnd, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
              reinterpret_cast<void**>(&parent));
     return parent;
-}
-
-ChildAccessibleObject::ChildAccessibleObject(HWND window, IAccessible* parent)
-    : AccessibleObject(window), parent(parent) {
-    if (parent)
-        parent->AddRef();
-}
-
-ChildAccessibleObject::~ChildAccessibleObject() {
-    if (parent)
-        parent->Release();
-}
-
-IDispatch* ChildAccessibleObject::parentObject() const {
-    IDispatch* object = nullptr;
-    if (parent)
-        parent->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&object));
-    return object;
 }

@@ -9,9 +9,7 @@
 
 #include <oleacc.h>
 
-#include <optional>
 #include <string>
-#include <utility>
 
 class AccessibleObject : public IAccessible {
 public:
@@ -66,6 +64,8 @@ protected:
     virtual ~AccessibleObject() = default;
 
     HWND window() const { return hwnd; }
+    // A window's own text, the caption of a control of the system's kind.
+    static std::wstring windowText(HWND window);
 
     // The elements, CHILDID_SELF (0) standing for the object itself. Every element but the object
     // itself is a simple one unless childObject gives an object of its own for it.
@@ -98,54 +98,4 @@ private:
     LONG references = 1;
     HWND hwnd;
     bool connected = true;
-};
-
-// The object of a window that lies inside another window's object, which screen readers find
-// above it; it holds a reference to that object for as long as it lives.
-class ChildAccessibleObject : public AccessibleObject {
-public:
-    ChildAccessibleObject(HWND window, IAccessible* parent);
-
-protected:
-    ~ChildAccessibleObject() override;
-
-    IDispatch* parentObject() const override;
-
-private:
-    IAccessible* parent;
-};
-
-// Creates objects of a class derived from AccessibleObject and holds one reference.
-template <typename Object> class AccessibleHolder {
-public:
-    AccessibleHolder() = default;
-    AccessibleHolder(const AccessibleHolder&) = delete;
-    AccessibleHolder& operator=(const AccessibleHolder&) = delete;
-    ~AccessibleHolder() { reset(); }
-
-    template <typename... Arguments> void create(Arguments&&... arguments) {
-        reset();
-        object = new Object(std::forward<Arguments>(arguments)...);
-    }
-    void reset() {
-        if (object) {
-            object->disconnect();
-            object->Release();
-            object = nullptr;
-        }
-    }
-    Object* get() const { return object; }
-    Object* operator->() const { return object; }
-
-    // The answer to WM_GETOBJECT for the window's client area, while an object is held; any other
-    // request is the system's to answer.
-    std::optional<LRESULT> answerGetObject(WPARAM flags, LPARAM objectId) const {
-        if (static_cast<LONG>(objectId) != OBJID_CLIENT || !object)
-            return std::nullopt;
-        return object->answerGetObject(flags);
-    }
-    explicit operator bool() const { return object != nullptr; }
-
-private:
-    Object* object = nullptr;
 };

@@ -1,37 +1,8 @@
 #include "check_box_win32.h"
 
+#include "check_box_accessible.h"
+
 #include <commctrl.h>
-
-// Screen readers meet the box as a check box named by its text.
-class CheckBoxAccessible : public ChildAccessibleObject {
-public:
-    CheckBoxAccessible(const CheckBox& box, IAccessible* parent)
-        : ChildAccessibleObject(box.handle(), parent), box(box) {}
-
-protected:
-    long childCount() const override { return 0; }
-    std::wstring name(long) const override { return box.caption(); }
-    std::wstring description(long) const override { return box.description(); }
-    long role(long) const override { return ROLE_SYSTEM_CHECKBUTTON; }
-    long state(long) const override {
-        long state = STATE_SYSTEM_FOCUSABLE;
-        if (box.checked())
-            state |= STATE_SYSTEM_CHECKED;
-        if (GetFocus() == window())
-            state |= STATE_SYSTEM_FOCUSED;
-        if (!IsWindowVisible(window()))
-            state |= STATE_SYSTEM_INVISIBLE;
-        return state;
-    }
-    std::wstring defaultAction(long) const override {
-        return box.checked() ? L"Uncheck" : L"Check";
-    }
-    // The click comes from the event loop, as a click of the mouse would.
-    bool doDefaultAction(long) override { return PostMessageW(window(), BM_CLICK, 0, 0) != FALSE; }
-
-private:
-    const CheckBox& box;
-};
 
 CheckBox::CheckBox() = default;
 CheckBox::~CheckBox() = default;
@@ -42,7 +13,7 @@ void CheckBox::create(HWND parent, int id, const std::wstring& caption, IAccessi
                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0, 0, 0,
                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleW(nullptr), nullptr));
-    accessibleObject.create(*this, parentObject);
+    accessibleObject.create(window.get(), parentObject, descriptionText);
     SetWindowSubclass(window.get(), &CheckBox::subclassProcedure, 0,
                       reinterpret_cast<DWORD_PTR>(this));
 }
@@ -52,7 +23,11 @@ bool CheckBox::checked() const {
 }
 
 void CheckBox::setChecked(bool on) {
+    if (on == checked())
+        return;
     SendMessageW(window.get(), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (accessibleObject)
+        accessibleObject->notify(EVENT_OBJECT_STATECHANGE, CHILDID_SELF);
 }
 
 void CheckBox::setPlace(const RECT& client) {

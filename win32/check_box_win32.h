@@ -1,7 +1,6 @@
 #pragma once
 
-#include "accessible_object.h"
-#include "form_layout.h"
+#include "accessible_holder.h"
 #include "handles.h"
 
 #include <string>
@@ -9,7 +8,8 @@
 class CheckBoxAccessible;
 
 // A check box with its text to the right, a child window of the system's own kind. A click or
-// Space toggles it and tells the parent (BN_CLICKED); a change made by the program tells nobody.
+// Space toggles it and tells the parent (BN_CLICKED); a change made by the program tells the parent
+// nothing, and screen readers its new state.
 class CheckBox {
 public:
     CheckBox();
@@ -22,6 +22,7 @@ public:
     HWND handle() const { return window.get(); }
 
     bool checked() const;
+    // Setting the state it has changes nothing and tells nobody.
     void setChecked(bool on);
 
     // A place relative to the parent's client area as scrolled now.

@@ -1,7 +1,12 @@
 #include "form1_win32.h"
 
+#include "colour_ref.h"
+#include "form_accessible.h"
 #include "form_design.h"
+#include "paint_dc.h"
+#include "selection.h"
 #include "wide_text.h"
+#include "window_dc.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -9,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <tuple>
 
 TForm1* Form1 = nullptr;
 
@@ -17,18 +21,10 @@ namespace {
 
 constexpr int CheckBox9Id = 109;
 constexpr int SettId = 110;
-// A screen reader's press on a segment (wParam: the segment) or on the picture, delivered through
-// the message queue as the mouse's would be.
-constexpr UINT PressSegmentMessage = WM_APP + 1;
-constexpr UINT PressPictureMessage = WM_APP + 2;
 // Builds what the first view does not show, once the window has been painted.
 constexpr UINT BuildHiddenMessage = WM_APP + 3;
 // How far one click on a scroll bar's arrow moves, at 96 pixels per inch.
 constexpr int ScrollLine = 8;
-
-COLORREF colourRef(const DesignColour& colour) {
-    return RGB(colour.red, colour.green, colour.blue);
-}
 
 FontHandle makeFont(int pixels, const wchar_t* face, int weight, BYTE charset) {
     LOGFONTW font{};
@@ -54,156 +50,6 @@ int textHeight(HWND window, HFONT font) {
 
 } // namespace
 
-// Screen readers meet the window's client area with the digit's segments as buttons, lit ones
-// checked, the readout as static text whose value is the code, the picture as a button that
-// opens the help, and the Invert box and the Settings group as objects of their own.
-class FormAccessible : public AccessibleObject {
-public:
-    explicit FormAccessible(TForm1& form) : AccessibleObject(form.handle()), form(form) {}
-
-    // The elements after the eight segments, numbered from 1.
-    static constexpr long ReadoutChild = SegmentCount + 1;
-    static constexpr long PictureChild = SegmentCount + 2;
-    static constexpr long InvertChild = SegmentCount + 3;
-    static constexpr long SettChild = SegmentCount + 4;
-
-    static long segmentChild(Segment i) { return i + 1; }
-
-protected:
-    long childCount() const override { return SettChild; }
-
-    IAccessible* childObject(long child) const override {
-        if (child == InvertChild)
-            return form.CheckBox9.accessible();
-        if (child == SettChild)
-            return form.Sett.accessible();
-        return nullptr;
-    }
-
-    std::wstring name(long child) const override {
-        if (child == CHILDID_SELF)
-            return wideText(WindowCaption);
-        if (child <= SegmentCount)
-            return wideText(SegmentNames[child - 1]);
-        switch (child) {
-        case ReadoutChild:
-            return wideText(ReadoutName);
-        case PictureChild:
-            return wideText(PictureName);
-        case InvertChild:
-            return form.CheckBox9.caption();
-        default:
-            return form.Sett.caption();
-        }
-    }
-
-    // The readout's code is its value, and its description too, which screen readers read with
-    // the name.
-    std::wstring value(long child) const override {
-        return child == ReadoutChild ? form.Label1.text() : std::wstring();
-    }
-    std::wstring description(long child) const override {
-        switch (child) {
-        case ReadoutChild:
-            return form.Label1.text();
-        case PictureChild:
-            return wideText(PictureHint);
-        default:
-            return {};
-        }
-    }
-
-    long role(long child) const override {
-        if (child == CHILDID_SELF)
-            return ROLE_SYSTEM_CLIENT;
-        if (child <= SegmentCount || child == PictureChild)
-            return ROLE_SYSTEM_PUSHBUTTON;
-        switch (child) {
-        case ReadoutChild:
-            return ROLE_SYSTEM_STATICTEXT;
-        case InvertChild:
-            return ROLE_SYSTEM_CHECKBUTTON;
-        default:
-            return ROLE_SYSTEM_GROUPING;
-        }
-    }
-
-    long state(long child) const override {
-        if (child == CHILDID_SELF)
-            return GetFocus() == window() ? STATE_SYSTEM_FOCUSED | STATE_SYSTEM_FOCUSABLE
-                                          : STATE_SYSTEM_FOCUSABLE;
-        if (child <= SegmentCount)
-            return form.logic().segmentShownLit(child - 1) ? STATE_SYSTEM_CHECKED : 0;
-        if (child == ReadoutChild)
-            return STATE_SYSTEM_READONLY;
-        if (child == SettChild && !form.Sett.visible())
-            return STATE_SYSTEM_INVISIBLE;
-        return 0;
-    }
-
-    std::wstring defaultAction(long child) const override {
-        return child == CHILDID_SELF || child > PictureChild || child == ReadoutChild
-                   ? std::wstring()
-                   : L"Press";
-    }
-
-    // A press on a segment acts as a left press, and one on the picture as its click.
-    bool doDefaultAction(long child) override {
-        if (child >= 1 && child <= SegmentCount)
-            return PostMessageW(window(), PressSegmentMessage, child - 1, 0) != FALSE;
-        if (child == PictureChild)
-            return PostMessageW(window(), PressPictureMessage, 0, 0) != FALSE;
-        return false;
-    }
-
-    RECT location(long child) const override {
-        if (child >= 1 && child <= SegmentCount)
-            return form.segmentShape(child - 1).clientRect();
-        switch (child) {
-        case ReadoutChild:
-            return form.Label1.clientRect();
-        case PictureChild:
-            return form.Image1.clientRect();
-        case InvertChild:
-            return childWindowRect(form.CheckBox9.handle());
-        case SettChild:
-            return form.Sett.place();
-        default:
-            return AccessibleObject::location(child);
-        }
-    }
-
-    long childAt(POINT client) const override {
-        for (long child = 1; child <= childCount(); ++child) {
-            if (child == SettChild && !form.Sett.visible())
-                continue;
-            const RECT rect = location(child);
-            if (PtInRect(&rect, client))
-                return child;
-        }
-        return CHILDID_SELF;
-    }
-
-    long focusedChild() const override {
-        const HWND focus = GetFocus();
-        if (focus == form.CheckBox9.handle())
-            return InvertChild;
-        if (focus && IsChild(form.Sett.handle(), focus))
-            return SettChild;
-        return AccessibleObject::focusedChild();
-    }
-
-private:
-    RECT childWindowRect(HWND child) const {
-        RECT rect{};
-        GetWindowRect(child, &rect);
-        MapWindowPoints(HWND_DESKTOP, window(), reinterpret_cast<POINT*>(&rect), 2);
-        return rect;
-    }
-
-    TForm1& form;
-};
-
 TForm1::TForm1(HWND owner, Connections links) : connections(std::move(links)) {
     Form1 = this;
     WNDCLASSEXW windowClass{};
@@ -219,11 +65,12 @@ TForm1::TForm1(HWND owner, Connections links) : connections(std::move(links)) {
                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, OuterLeft, OuterTop, OuterWidth,
                  OuterHeight, owner, nullptr);
     surface.window = handle();
+    scrollBars.scrolled = [this] { placeTooltip(); };
     createControls();
     applyLayout(static_cast<int>(GetDpiForWindow(handle())));
     focusedControl = CheckBox9.handle();
     // The controls show the design until the creation handler has drawn the first time.
-    showForm();
+    showLogic();
     runShowingErrors([this] { FormCreate(); });
     // The program paints the window before its message loop starts, so this comes afterwards.
     PostMessageW(handle(), BuildHiddenMessage, 0, 0);
@@ -237,14 +84,29 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
+// Each control is told the element screen readers know it as, and what its events call.
 void TForm1::createControls() {
-    accessibleObject.create(*this);
-    for (Segment i = 0; i < SegmentCount; ++i)
-        segmentShape(i).attach(surface);
+    constexpr std::array<void (TForm1::*)(PressButton), SegmentCount> pressHandlers{
+        &TForm1::SAMouseDown, &TForm1::SBMouseDown, &TForm1::SCMouseDown, &TForm1::SDMouseDown,
+        &TForm1::SEMouseDown, &TForm1::SFMouseDown, &TForm1::SGMouseDown, &TForm1::SHMouseDown};
+    FormAccessible::Controls controls{{}, &Label1, &Image1, &CheckBox9, &Sett};
+    for (Segment i = 0; i < SegmentCount; ++i) {
+        ShapeControl& shape = segmentShape(i);
+        shape.attach(surface);
+        shape.setAccessibleChild(FormAccessible::segmentChild(i));
+        shape.OnMouseDown = [this, handler = pressHandlers[i]](PressButton button) {
+            (this->*handler)(button);
+        };
+        controls.segments[i] = &shape;
+    }
+    accessibleObject.create(handle(), formLogic, controls);
     Label1.attach(surface);
+    Label1.setAccessibleChild(FormAccessible::ReadoutChild);
     Image1.attach(surface);
+    Image1.setAccessibleChild(FormAccessible::PictureChild);
     Image1.setPicture(BitmapHandle(static_cast<HBITMAP>(LoadImageW(
         GetModuleHandleW(nullptr), L"PICTURE", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))));
+    Image1.OnClick = [this] { Image1Click(); };
 
     CheckBox9.create(handle(), CheckBox9Id, wideText(InvertCaption), accessibleObject.get());
     CheckBox9.setDescription(wideText(InvertDescription));
@@ -297,7 +159,7 @@ void TForm1::applyLayout(int dpi) {
     Sett.setFont(windowFont.get());
     Sett.setPlace(surface.clientRect(scaledPlace(SettPlace, scale)));
     placeTooltip();
-    updateScrollBars();
+    scrollBars.setRange(scrollRange(Sett.visible(), scale));
 }
 
 void TForm1::placeTooltip() {
@@ -328,13 +190,13 @@ void TForm1::FormCreate() {
     SegmentMaskTable masks = DefaultSegmentMask;
     bool invert = false;
     const bool loaded = connections.loadSettings && connections.loadSettings(masks, invert);
-    form.formCreate(loaded ? &masks : nullptr, invert);
-    showForm();
+    formLogic.formCreate(loaded ? &masks : nullptr, invert);
+    showLogic();
 }
 
 void TForm1::FormClose() {
     if (connections.saveSettings)
-        connections.saveSettings(form.model().SegmentMask, form.invert());
+        connections.saveSettings(formLogic.model().SegmentMask, formLogic.invert());
 }
 
 void TForm1::SAMouseDown(PressButton button) {
@@ -363,18 +225,18 @@ void TForm1::SHMouseDown(PressButton button) {
 }
 
 void TForm1::segmentMouseDown(Segment i, PressButton button) {
-    form.segmentMouseDown(i, button);
-    showForm();
+    formLogic.segmentMouseDown(i, button);
+    showLogic();
 }
 
 void TForm1::SettClick() {
-    form.settItemChecked(Sett.itemIndex());
-    showForm();
+    formLogic.settItemChecked(Sett.itemIndex());
+    showLogic();
 }
 
 void TForm1::CheckBox9Click() {
-    form.setInvert(CheckBox9.checked());
-    showForm();
+    formLogic.setInvert(CheckBox9.checked());
+    showLogic();
 }
 
 void TForm1::Image1Click() {
@@ -382,32 +244,17 @@ void TForm1::Image1Click() {
 }
 
 // Setting a control's state from here raises none of its events, so nothing that is drawn comes
-// back as a user's action.
-void TForm1::showForm() {
-    for (Segment i = 0; i < SegmentCount; ++i) {
-        const bool lit = form.segmentShownLit(i);
-        ShapeControl& shape = segmentShape(i);
-        const COLORREF colour = colourRef(lit ? LitColour : DarkColour);
-        if (shape.brushColor() != colour) {
-            shape.setBrushColor(colour);
-            if (accessibleObject)
-                accessibleObject->notify(EVENT_OBJECT_STATECHANGE, FormAccessible::segmentChild(i));
-        }
-    }
-    if (Label1.setText(wideText(form.readout())) && accessibleObject) {
-        accessibleObject->notify(EVENT_OBJECT_VALUECHANGE, FormAccessible::ReadoutChild);
-        accessibleObject->notify(EVENT_OBJECT_DESCRIPTIONCHANGE, FormAccessible::ReadoutChild);
-        accessibleObject->notify(EVENT_OBJECT_LIVEREGIONCHANGED, FormAccessible::ReadoutChild);
-    }
-    if (CheckBox9.checked() != form.invert()) {
-        CheckBox9.setChecked(form.invert());
-        if (CheckBox9.accessible())
-            CheckBox9.accessible()->notify(EVENT_OBJECT_STATECHANGE, CHILDID_SELF);
-    }
-    Sett.setItemIndex(form.settItem());
-    if (Sett.visible() != form.settVisible()) {
-        Sett.setVisible(form.settVisible());
-        updateScrollBars();
+// back as a user's action; each control tells screen readers of its own changes.
+void TForm1::showLogic() {
+    for (Segment i = 0; i < SegmentCount; ++i)
+        segmentShape(i).setBrushColor(
+            colourRef(formLogic.segmentShownLit(i) ? LitColour : DarkColour));
+    Label1.setText(wideText(formLogic.readout()));
+    CheckBox9.setChecked(formLogic.invert());
+    Sett.setItemIndex(formLogic.settItem());
+    if (Sett.visible() != formLogic.settVisible()) {
+        Sett.setVisible(formLogic.settVisible());
+        scrollBars.setRange(scrollRange(Sett.visible(), scale));
     }
 }
 
@@ -452,31 +299,31 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         onPaint();
         return 0;
     case WM_SIZE:
-        onSize();
+        scrollBars.fit();
         return 0;
     case WM_HSCROLL:
-        onScroll(SB_HORZ, LOWORD(wParam));
+        scrollBars.scroll(SB_HORZ, LOWORD(wParam), scaled(ScrollLine, scale));
         return 0;
     case WM_VSCROLL:
-        onScroll(SB_VERT, LOWORD(wParam));
+        scrollBars.scroll(SB_VERT, LOWORD(wParam), scaled(ScrollLine, scale));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        onLeftButtonDown(point, message == WM_LBUTTONDBLCLK);
+        onMouseDown(PressButton::Left, point, message == WM_LBUTTONDBLCLK);
         return 0;
     case WM_LBUTTONUP:
         onLeftButtonUp(point);
         return 0;
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK:
-        onButtonDown(PressButton::Middle, point);
+        onMouseDown(PressButton::Middle, point, message == WM_MBUTTONDBLCLK);
         return 0;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-        onButtonDown(PressButton::Right, point);
+        onMouseDown(PressButton::Right, point, message == WM_RBUTTONDBLCLK);
         return 0;
     case WM_CAPTURECHANGED:
-        pictureArmed = false;
+        Image1.captureLost();
         return 0;
     case WM_COMMAND:
         onCommand(GET_WM_COMMAND_ID(wParam, lParam));
@@ -530,82 +377,17 @@ void TForm1::onPaint() {
         control->paintIn(paint.get(), paint.area());
 }
 
-void TForm1::onSize() {
-    updateScrollBars();
-}
-
-void TForm1::onScroll(int bar, UINT code) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(handle(), bar, &info);
-    int position = info.nPos;
-    const int line = scaled(ScrollLine, scale);
-    switch (code) {
-    case SB_LINEUP:
-        position -= line;
-        break;
-    case SB_LINEDOWN:
-        position += line;
-        break;
-    case SB_PAGEUP:
-        position -= static_cast<int>(info.nPage);
-        break;
-    case SB_PAGEDOWN:
-        position += static_cast<int>(info.nPage);
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        position = info.nTrackPos;
-        break;
-    case SB_TOP:
-        position = info.nMin;
-        break;
-    case SB_BOTTOM:
-        position = info.nMax;
-        break;
-    default:
-        return;
+// The controls take the mouse's presses on themselves; the window's own area takes none.
+void TForm1::onMouseDown(PressButton button, POINT client, bool doubleClick) {
+    for (GraphicControl* control :
+         std::initializer_list<GraphicControl*>{&Image1, &SA, &SB, &SC, &SD, &SE, &SF, &SG, &SH}) {
+        if (control->mouseDown(button, client, doubleClick))
+            return;
     }
-    info.fMask = SIF_POS;
-    info.nPos = position;
-    SetScrollInfo(handle(), bar, &info, TRUE);
-    const int clamped = GetScrollPos(handle(), bar);
-    scrollTo(bar == SB_HORZ ? POINT{clamped, surface.scroll.y} : POINT{surface.scroll.x, clamped});
-}
-
-void TForm1::onButtonDown(PressButton button, POINT client) {
-    for (Segment i = 0; i < SegmentCount; ++i) {
-        if (!segmentShape(i).contains(client))
-            continue;
-        constexpr std::array<void (TForm1::*)(PressButton), SegmentCount> pressHandlers{
-            &TForm1::SAMouseDown, &TForm1::SBMouseDown, &TForm1::SCMouseDown, &TForm1::SDMouseDown,
-            &TForm1::SEMouseDown, &TForm1::SFMouseDown, &TForm1::SGMouseDown, &TForm1::SHMouseDown};
-        (this->*pressHandlers[i])(button);
-        return;
-    }
-}
-
-// The picture's click is a left press on it and the release on it; the second press of a double
-// click starts none.
-void TForm1::onLeftButtonDown(POINT client, bool doubleClick) {
-    if (Image1.contains(client)) {
-        if (!doubleClick) {
-            pictureArmed = true;
-            SetCapture(handle());
-        }
-        return;
-    }
-    onButtonDown(PressButton::Left, client);
 }
 
 void TForm1::onLeftButtonUp(POINT client) {
-    if (!pictureArmed)
-        return;
-    pictureArmed = false;
-    ReleaseCapture();
-    if (Image1.contains(client))
-        Image1Click();
+    Image1.leftButtonUp(client);
 }
 
 void TForm1::onCommand(int id) {
@@ -645,45 +427,4 @@ void TForm1::onDpiChanged(int dpi, const RECT& suggested) {
     SetWindowPos(handle(), nullptr, suggested.left, suggested.top, frame.right - frame.left,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     applyLayout(dpi);
-}
-
-// The range reaches the right and bottom edges of the controls shown; the system shows a bar
-// only while the client area is smaller than its range. A bar that comes or goes changes the
-// client area, so the ranges are set again until it stays.
-void TForm1::updateScrollBars() {
-    if (updatingScrollBars || !handle())
-        return;
-    updatingScrollBars = true;
-    const ScrollRange range = scrollRange(Sett.visible(), scale);
-    RECT before{};
-    RECT after{};
-    GetClientRect(handle(), &after);
-    for (int pass = 0; pass < 3 && (pass == 0 || !EqualRect(&before, &after)); ++pass) {
-        before = after;
-        for (const auto& [bar, extent, page] : {std::tuple{SB_HORZ, range.width, after.right},
-                                                std::tuple{SB_VERT, range.height, after.bottom}}) {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_RANGE | SIF_PAGE;
-            info.nMin = 0;
-            info.nMax = extent - 1;
-            info.nPage = static_cast<UINT>(std::max<LONG>(page, 0));
-            SetScrollInfo(handle(), bar, &info, TRUE);
-        }
-        GetClientRect(handle(), &after);
-    }
-    updatingScrollBars = false;
-    scrollTo({GetScrollPos(handle(), SB_HORZ), GetScrollPos(handle(), SB_VERT)});
-}
-
-// Scrolling moves the painted controls and the child windows together.
-void TForm1::scrollTo(POINT position) {
-    const int dx = surface.scroll.x - position.x;
-    const int dy = surface.scroll.y - position.y;
-    if (dx == 0 && dy == 0)
-        return;
-    surface.scroll = position;
-    ScrollWindowEx(handle(), dx, dy, nullptr, nullptr, nullptr, nullptr,
-                   SW_INVALIDATE | SW_ERASE | SW_SCROLLCHILDREN);
-    placeTooltip();
 }

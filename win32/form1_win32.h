@@ -1,18 +1,21 @@
 // The one main window: the digit's eight segments, the readout, the Invert box, the picture and
-// the Settings group. It turns the system's messages into the form logic's events and draws what
-// the logic then holds; the rules themselves are the logic's (form_logic.h), the places and
-// texts the design's (form_design.h).
+// the Settings group. It passes the system's messages on to its controls, turns their events into
+// the form logic's and shows on the controls what the logic then holds; the rules themselves are
+// the logic's (form_logic.h), the places the layout rule's (form_layout.h), the texts the
+// design's (form_design.h), and the settings file the application's.
 #pragma once
 
-#include "accessible_object.h"
+#include "accessible_holder.h"
 #include "check_box_win32.h"
+#include "form_layout.h"
 #include "form_logic.h"
-#include "graphic_control.h"
 #include "handles.h"
 #include "picture_control_win32.h"
 #include "radio_group_win32.h"
 #include "readout_label_win32.h"
+#include "scroll_bars.h"
 #include "shape_control_win32.h"
+#include "surface.h"
 #include "window_procedure.h"
 
 #include <functional>
@@ -75,7 +78,7 @@ public:
     // The shape of segment i, in the order a..h.
     ShapeControl& segmentShape(Segment i);
     const ShapeControl& segmentShape(Segment i) const;
-    const FormLogic& logic() const { return form; }
+    const FormLogic& logic() const { return formLogic; }
     // The window's client area as it is scrolled now.
     POINT scrollPosition() const { return surface.scroll; }
     int dpi() const { return layoutDpi; }
@@ -91,10 +94,7 @@ private:
     friend class WindowProcedure<TForm1>;
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onPaint();
-    void onSize();
-    void onScroll(int bar, UINT code);
-    void onButtonDown(PressButton button, POINT client);
-    void onLeftButtonDown(POINT client, bool doubleClick);
+    void onMouseDown(PressButton button, POINT client, bool doubleClick);
     void onLeftButtonUp(POINT client);
     void onCommand(int id);
     LRESULT onSysCommand(WPARAM command, LPARAM lParam);
@@ -106,25 +106,22 @@ private:
     // Places every control, makes the fonts and sets the scroll range for a screen resolution.
     void applyLayout(int dpi);
     // Brings every control up to what the form logic holds.
-    void showForm();
+    void showLogic();
     void segmentMouseDown(Segment i, PressButton button);
-    void updateScrollBars();
-    void scrollTo(POINT position);
     void placeTooltip();
     // The window's controls that Tab reaches now, in tab order.
     std::vector<HWND> tabStops() const;
 
     Connections connections;
-    FormLogic form;
+    FormLogic formLogic;
     Surface surface;
+    ScrollBars scrollBars{surface};
     int layoutDpi = DesignDpi;
     LayoutScale scale;
     FontHandle windowFont;
     WindowHandle tooltip;
     // The control that had the focus when the window was last active; null for the window itself.
     HWND focusedControl = nullptr;
-    bool pictureArmed = false;
-    bool updatingScrollBars = false;
     AccessibleHolder<FormAccessible> accessibleObject;
 };
 

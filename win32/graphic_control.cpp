@@ -1,10 +1,5 @@
 #include "graphic_control.h"
 
-RECT Surface::clientRect(const Place& place) const {
-    return {place.left - scroll.x, place.top - scroll.y, place.right() - scroll.x,
-            place.bottom() - scroll.y};
-}
-
 void GraphicControl::setPlace(const Place& place) {
     invalidate();
     bounds = place;
@@ -22,8 +17,8 @@ RECT GraphicControl::clientRect() const {
 
 RECT GraphicControl::screenRect() const {
     RECT rect = clientRect();
-    if (surface && surface->window)
-        MapWindowPoints(surface->window, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    if (window())
+        MapWindowPoints(window(), HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
 
@@ -34,9 +29,24 @@ void GraphicControl::paintIn(HDC dc, const RECT& area) const {
         paint(dc, bounds);
 }
 
+bool GraphicControl::mouseDown(PressButton, POINT, bool) {
+    return false;
+}
+
+bool GraphicControl::leftButtonUp(POINT) {
+    return false;
+}
+
+void GraphicControl::captureLost() {}
+
 void GraphicControl::invalidate() const {
-    if (!surface || !surface->window)
+    if (!window())
         return;
     const RECT rect = clientRect();
-    InvalidateRect(surface->window, &rect, FALSE);
+    InvalidateRect(window(), &rect, FALSE);
+}
+
+void GraphicControl::notify(DWORD event) const {
+    if (window() && accessibleChild > 0)
+        NotifyWinEvent(event, window(), OBJID_CLIENT, accessibleChild);
 }

@@ -1,5 +1,7 @@
 #include "picture_control_win32.h"
 
+#include "selection.h"
+
 #include <algorithm>
 
 void PictureControl::setPicture(BitmapHandle bitmap) {
@@ -14,6 +16,31 @@ void PictureControl::setPicture(BitmapHandle bitmap) {
         size = {};
     }
     invalidate();
+}
+
+// The left button alone clicks; the second press of a double click is taken and starts nothing.
+bool PictureControl::mouseDown(PressButton button, POINT client, bool doubleClick) {
+    if (button != PressButton::Left || !contains(client))
+        return false;
+    if (!doubleClick) {
+        armed = true;
+        SetCapture(window());
+    }
+    return true;
+}
+
+bool PictureControl::leftButtonUp(POINT client) {
+    if (!armed)
+        return false;
+    armed = false;
+    ReleaseCapture();
+    if (contains(client) && OnClick)
+        OnClick();
+    return true;
+}
+
+void PictureControl::captureLost() {
+    armed = false;
 }
 
 void PictureControl::paint(HDC dc, const RECT& bounds) const {

@@ -1,5 +1,12 @@
 #include "radio_group_win32.h"
 
+#include "form_layout.h"
+#include "paint_dc.h"
+#include "radio_group_accessible.h"
+#include "saved_dc_state.h"
+#include "selection.h"
+#include "window_dc.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -11,73 +18,6 @@ constexpr int FirstItemId = 1;
 constexpr int CaptionIndent = 8;
 
 } // namespace
-
-// Screen readers meet the group as a grouping named by its caption, and its items, numbered from
-// 1, as radio buttons named by their captions.
-class RadioGroupAccessible : public ChildAccessibleObject {
-public:
-    RadioGroupAccessible(const RadioGroup& group, IAccessible* parent)
-        : ChildAccessibleObject(group.handle(), parent), group(group) {}
-
-protected:
-    long childCount() const override { return group.count(); }
-    std::wstring name(long child) const override {
-        return child == CHILDID_SELF ? group.caption() : group.itemCaption(child - 1);
-    }
-    std::wstring description(long child) const override {
-        return child == CHILDID_SELF ? group.description() : std::wstring();
-    }
-    long role(long child) const override {
-        return child == CHILDID_SELF ? ROLE_SYSTEM_GROUPING : ROLE_SYSTEM_RADIOBUTTON;
-    }
-    long state(long child) const override {
-        long state = 0;
-        if (!group.visible())
-            state |= STATE_SYSTEM_INVISIBLE;
-        if (child == CHILDID_SELF)
-            return state;
-        state |= STATE_SYSTEM_FOCUSABLE;
-        if (group.itemIndex() == child - 1)
-            state |= STATE_SYSTEM_CHECKED;
-        if (GetFocus() == group.itemHandle(child - 1))
-            state |= STATE_SYSTEM_FOCUSED;
-        return state;
-    }
-    std::wstring defaultAction(long child) const override {
-        return child == CHILDID_SELF ? std::wstring() : L"Check";
-    }
-    // The click comes from the event loop, as a click of the mouse would.
-    bool doDefaultAction(long child) override {
-        return child != CHILDID_SELF &&
-               PostMessageW(group.itemHandle(child - 1), BM_CLICK, 0, 0) != FALSE;
-    }
-    RECT location(long child) const override {
-        if (child == CHILDID_SELF)
-            return AccessibleObject::location(child);
-        RECT rect{};
-        GetWindowRect(group.itemHandle(child - 1), &rect);
-        MapWindowPoints(HWND_DESKTOP, window(), reinterpret_cast<POINT*>(&rect), 2);
-        return rect;
-    }
-    long childAt(POINT client) const override {
-        for (long child = 1; child <= group.count(); ++child) {
-            const RECT rect = location(child);
-            if (PtInRect(&rect, client))
-                return child;
-        }
-        return CHILDID_SELF;
-    }
-    long focusedChild() const override {
-        const HWND focus = GetFocus();
-        for (long child = 1; child <= group.count(); ++child)
-            if (focus == group.itemHandle(child - 1))
-                return child;
-        return AccessibleObject::focusedChild();
-    }
-
-private:
-    const RadioGroup& group;
-};
 
 RadioGroup::RadioGroup() = default;
 // The items go with the group's window.
@@ -108,7 +48,7 @@ void RadioGroup::realize() {
                  WS_CHILD | WS_CLIPSIBLINGS, bounds.left, bounds.top, bounds.right - bounds.left,
                  bounds.bottom - bounds.top, parentWindow,
                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
-    accessibleObject.create(*this, parentObject);
+    accessibleObject.create(handle(), parentObject, FirstItemId, descriptionText);
     for (std::size_t k = 0; k < captions.size(); ++k) {
         const bool checked = static_cast<int>(k) == checkedItem;
         items.emplace_back(CreateWindowExW(

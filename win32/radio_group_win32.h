@@ -1,7 +1,6 @@
 #pragma once
 
-#include "accessible_object.h"
-#include "form_layout.h"
+#include "accessible_holder.h"
 #include "handles.h"
 #include "window_procedure.h"
 

@@ -1,10 +1,15 @@
 #include "readout_label_win32.h"
 
+#include "saved_dc_state.h"
+
 bool ReadoutLabel::setText(const std::wstring& text) {
     if (text == content)
         return false;
     content = text;
     invalidate();
+    notify(EVENT_OBJECT_VALUECHANGE);
+    notify(EVENT_OBJECT_DESCRIPTIONCHANGE);
+    notify(EVENT_OBJECT_LIVEREGIONCHANGED);
     return true;
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 
 // The readout: a fixed-size opaque label in the window's background colour, its one line of text
-// centred both ways and cut off at the label's edges, never wrapped.
+// centred both ways and cut off at the label's edges, never wrapped. Screen readers hear each
+// change of its text, which is also its value and description.
 class ReadoutLabel : public GraphicControl {
 public:
     const std::wstring& text() const { return content; }

@@ -1,18 +1,28 @@
 #pragma once
 
+#include "colour_ref.h"
 #include "graphic_control.h"
 
-// One segment of the digit: a rectangle with a solid black outline one pixel wide around a solid
-// fill, black until the window's redraw says otherwise.
+#include <functional>
+
+// One segment of the digit: a rectangle with the design's outline one pixel wide around a solid
+// fill, dark until the window's redraw says otherwise. It takes every press of the left, middle or
+// right button on it the moment the button goes down, the second press of a double click too, and
+// tells screen readers when its fill changes; what a press does is left to the window.
 class ShapeControl : public GraphicControl {
 public:
     COLORREF brushColor() const { return fill; }
     // Repaints only when the colour changes.
     void setBrushColor(COLORREF colour);
 
+    bool mouseDown(PressButton button, POINT client, bool doubleClick) override;
+
+    // What a press does, with the button that went down.
+    std::function<void(PressButton button)> OnMouseDown;
+
 protected:
     void paint(HDC dc, const RECT& bounds) const override;
 
 private:
-    COLORREF fill = RGB(0, 0, 0);
+    COLORREF fill = colourRef(DarkColour);
 };

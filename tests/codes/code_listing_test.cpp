@@ -68,7 +68,7 @@ TEST(ListingHeader, NamesEachSharedBitOnce) {
               (std::vector<std::string>{
                   "Segment font of the printable ASCII characters 0x20 to 0x7E,",
                   "for the wiring a=Q0 b=Q1 c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7;",
-                  "segments lit by a low bit (--invert), display turned 180 degrees (--flip).",
+                  "segments lit by a low bit, display turned 180 degrees.",
                   "Index with the character's code minus 0x20.",
               }));
 }
@@ -333,6 +333,36 @@ TEST(TextListing, ColonFaultsNameTheDigit) {
     }
 }
 
+// Each front-end names its own field for the colon digits; the rest of the wording is shared.
+TEST(TextListing, ColonFaultsAreWordedInAFrontEndsTerms) {
+    struct Row {
+        std::string text;
+        std::optional<std::size_t> digits;
+        ColonDigits colon;
+        const char* worded;
+    };
+    const Row rows[] = {
+        {"12:34", 4, {}, "':' needs Colon N, how to give it"},
+        {"1:234", 4, {2}, "the colon falls after digit 1; Colon says digit 2"},
+        {":12", {}, {1, 2}, "the colon falls before digit 1; Colon says digits 1 and 2"},
+        {"12:34", {}, {2, 5}, "Colon says digits 2 and 5, and the text takes 4 digits"},
+        {"12.:34",
+         {},
+         {2},
+         "the point of digit 2 is both a '.' and the colon; on such a module the two are one LED"},
+    };
+    for (const Row& row : rows) {
+        try {
+            textListing(row.text, row.digits, {}, {}, row.colon);
+            ADD_FAILURE() << row.text << " was taken";
+        } catch (const ColonError& error) {
+            EXPECT_EQ(colonFaultText(error, row.colon, "Colon", "Colon N, how to give it"),
+                      row.worded)
+                << row.text;
+        }
+    }
+}
+
 // Colon digits as the front-ends take them typed: one or two, in the order given; anything else
 // is refused with the text quoted.
 TEST(ReadColonDigits, OneOrTwoDigitsFromOne) {
@@ -364,16 +394,22 @@ TEST(ReadColonDigits, OneOrTwoDigitsFromOne) {
     }
 }
 
-// The colon digits stand in the opening comment beside the other options, and in JSON.
+// The colon digits stand in the opening comment beside the other options, named as the front-end
+// names them, and in JSON.
 TEST(ListingHeader, RecordsTheColonDigits) {
-    const CodeListing one = textListing("12:34", 4, {Plain, false}, {}, {2});
+    CodeListing one = textListing("12:34", 4, {Plain, false}, {}, {2});
+    EXPECT_EQ(listingHeader(one, "").at(2),
+              "segments lit by a high bit, display upright and not mirrored, colon on the point "
+              "of digit 2.");
+    one.choiceNames = {"--invert", "--flip", "--mirror", "--colon"};
     EXPECT_EQ(listingHeader(one, "").at(2),
               "segments lit by a high bit, display upright and not mirrored, colon on the point "
               "of digit 2 (--colon 2).");
-    const CodeListing two = textListing("12:34", 4, {Plain, false}, {true, false}, {2, 3});
+    CodeListing two = textListing("12:34", 4, {Plain, false}, {true, false}, {2, 3});
+    two.choiceNames = {"Invert", "Flip", "Mirror", "Colon on digits"};
     EXPECT_EQ(listingHeader(two, "").at(2),
-              "segments lit by a high bit, display turned 180 degrees (--flip), colon on the "
-              "points of digits 2 and 3 (--colon 2,3).");
+              "segments lit by a high bit, display turned 180 degrees (Flip), colon on the "
+              "points of digits 2 and 3 (Colon on digits 2,3).");
     EXPECT_NE(formatListing(two, OutputFormat::Json).find("\n    \"colon\": [2, 3],\n"),
               std::string::npos);
 }

@@ -237,32 +237,41 @@ TEST(ExportFontDecoder, IsIndexedByTheCharactersCode) {
               std::string::npos);
 }
 
-// The opening comment's options line, for each way of mounting the display.
+// The opening comment's options line, for each way of mounting the display, told in words and
+// by the names the front-end gives the choices, when it gives any.
 TEST(ExportHeader, NamesPolarityMountingAndPoint) {
+    constexpr ChoiceNames options{"--invert", "--flip", "--mirror", "--colon"};
+    constexpr ChoiceNames fields{"Invert", "Flip", "Mirror", "Colon on digits"};
     struct Row {
         bool invert;
         bool flip;
         bool mirror;
         bool withPoint;
+        ChoiceNames names;
         const char* line;
     };
     const Row rows[] = {
-        {false, false, false, false,
+        {false, false, false, false, options,
          "segments lit by a high bit, display upright and not mirrored."},
-        {true, true, false, false,
+        {true, true, false, false, options,
          "segments lit by a low bit (--invert), display turned 180 degrees (--flip)."},
-        {false, false, true, true,
+        {false, false, true, true, options,
          "segments lit by a high bit, display seen in a mirror (--mirror), point lit in every "
          "entry."},
-        {true, true, true, false,
+        {true, true, true, false, options,
          "segments lit by a low bit (--invert), display turned 180 degrees and seen in a mirror "
          "(--flip --mirror)."},
+        {true, true, true, false, fields,
+         "segments lit by a low bit (Invert), display turned 180 degrees and seen in a mirror "
+         "(Flip Mirror)."},
+        {true, false, true, false, {}, "segments lit by a low bit, display seen in a mirror."},
     };
     for (const Row& row : rows) {
         CodeListing listing = twoDigitText(row.invert);
         listing.view.flip = row.flip;
         listing.view.mirror = row.mirror;
         listing.withPoint = row.withPoint;
+        listing.choiceNames = row.names;
         EXPECT_EQ(outputLines(formatListing(listing, OutputFormat::Rust))[2],
                   std::string("// ") + row.line);
         EXPECT_EQ(outputLines(formatListing(listing, OutputFormat::Asm))[2],

@@ -127,8 +127,8 @@ TEST(CodeTableFormat, CArrayNamesPolarityPointAndSeveralBitMasks) {
     ASSERT_GE(lines.size(), 26u);
     EXPECT_EQ(lines[1], "   for the wiring a=Q0+Q1 b=none c=Q2 d=Q3 e=Q4 f=Q5 g=Q6 h=Q7;");
     EXPECT_EQ(lines[2],
-              "   segments lit by a low bit (--invert), display upright and not mirrored, "
-              "point lit in every entry. */");
+              "   segments lit by a low bit, display upright and not mirrored, point lit in every "
+              "entry. */");
     // 0 lights a, b, c, d, e, f and h: Q0 to Q5 and Q7, 0xBF, inverted.
     EXPECT_EQ(lines[4], "    0x40, /* 0: a b c d e f h */");
     EXPECT_EQ(lines[25], "    0x7F, /* blank: h */");

@@ -66,6 +66,30 @@ TEST(TextCharacters, CountsCharactersNotBytes) {
     EXPECT_EQ(codePointName(U'\U0001F600'), "U+1F600");
 }
 
+// A surrogate's three bytes are no UTF-8 character, unless the caller keeps them, as the wide text
+// of a Windows file name needs; a sequence that is broken stays so either way.
+TEST(FirstCharacter, KeepsASurrogateOnlyWhenAsked) {
+    struct Row {
+        const char* name;
+        std::string_view text;
+        Surrogates surrogates;
+        TextCharacter expected;
+    };
+    const Row rows[] = {
+        {"surrogate refused", "\xed\xa0\x80", Surrogates::Invalid, {0xED, 1, false}},
+        {"surrogate kept", "\xed\xa0\x80", Surrogates::Kept, {0xD800, 3, true}},
+        {"low surrogate kept", "\xed\xbf\xbf", Surrogates::Kept, {0xDFFF, 3, true}},
+        {"overlong still refused", "\xe0\x80\xaf", Surrogates::Kept, {0xE0, 1, false}},
+        {"cut short still refused", "\xed\xa0", Surrogates::Kept, {0xED, 1, false}},
+    };
+    for (const Row& row : rows) {
+        const TextCharacter character = firstCharacter(row.text, row.surrogates);
+        EXPECT_EQ(character.codePoint, row.expected.codePoint) << row.name;
+        EXPECT_EQ(character.size, row.expected.size) << row.name;
+        EXPECT_EQ(character.valid, row.expected.valid) << row.name;
+    }
+}
+
 std::string repeated(std::string_view piece, std::size_t times) {
     std::string text;
     for (std::size_t i = 0; i < times; ++i)

@@ -145,4 +145,12 @@ TEST(WiringFaults, BitsFirstThenSegments) {
     }
 }
 
+TEST(WiringFaults, LinesFollowThePrefix) {
+    EXPECT_EQ(wiringFaultLines(DefaultSegmentMask, "warning: "), "");
+    EXPECT_EQ(wiringFaultLines({8, 64, 1, 8, 2, 32, 128, 4}, "warning: "),
+              "warning: Q3 drives a and d together\nwarning: Q4 drives no segment\n");
+    EXPECT_EQ(wiringFaultLines({0, 64, 1, 8, 2, 32, 128, 4}),
+              "Q4 drives no segment\nsegment a has no port bit and never lights\n");
+}
+
 } // namespace

@@ -78,7 +78,7 @@ void ResourcesTest::iconIsA16ColourImageWithMask() {
     QVERIFY(!QIcon(QStringLiteral(":/resources/mainicon.png")).isNull());
 }
 
-// ResourceImage never guesses: the named format's reader alone reads the file, so a picture read
+// resourceImage never guesses: the named format's reader alone reads the file, so a picture read
 // under another format's name comes out empty rather than through a plug-in.
 void ResourcesTest::readsByTheFormatNamed_data() {
     QTest::addColumn<QString>("path");
@@ -97,7 +97,7 @@ void ResourcesTest::readsByTheFormatNamed() {
     QFETCH(QString, path);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
-    const QImage image = ResourceImage(path, format.constData());
+    const QImage image = resourceImage(path, format.constData());
     QCOMPARE(image.size(), size);
     if (!size.isEmpty())
         QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),

@@ -1,18 +1,18 @@
 // The digit part's binding: the window's design for the script to draw, the user's presses and
 // choices forwarded to the digit page, and what the page now shows. Places are in pixels at 96
 // pixels per inch, edge 0 to 3 giving left, top, width and height; colours are 0xRRGGBB.
+#include "application_text.h"
 #include "byte_text.h"
 #include "form_design.h"
+#include "form_layout.h"
 #include "page_binding.h"
 
 #include <emscripten/emscripten.h>
 
 namespace {
 
-// The application title, formed by the window's rule from the page's file name segmentor.html.
-constexpr const char* HelpCaption = "Segmentor";
-
-int edge(const DesignRect& place, int which) {
+// A place of the design or of the layout rule: each has left, top, width and height.
+template <typename Rectangle> int edge(const Rectangle& place, int which) {
     switch (which) {
     case 0:
         return place.left;
@@ -61,11 +61,27 @@ EMSCRIPTEN_KEEPALIVE int digitInvertPlace(int which) {
 EMSCRIPTEN_KEEPALIVE int digitSettPlace(int which) {
     return edge(SettPlace, which);
 }
+// Item k of the Settings list, relative to the list, where the windows' rule puts it in the
+// design's font.
+EMSCRIPTEN_KEEPALIVE int digitSettItemPlace(int k, int which) {
+    if (k < 0 || k >= PortBitCount)
+        return 0;
+    return edge(
+        radioItemPlace(k, PortBitCount, 1, SettPlace.width, SettPlace.height, DesignTextHeight),
+        which);
+}
+// The window font's character height, in the design's pixels.
+EMSCRIPTEN_KEEPALIVE int digitFontPixels() {
+    return DesignFontPixels;
+}
 EMSCRIPTEN_KEEPALIVE unsigned digitLitColour() {
     return rgb(LitColour);
 }
 EMSCRIPTEN_KEEPALIVE unsigned digitDarkColour() {
     return rgb(DarkColour);
+}
+EMSCRIPTEN_KEEPALIVE unsigned digitOutlineColour() {
+    return rgb(OutlineColour);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* digitCaption() {
@@ -101,8 +117,10 @@ EMSCRIPTEN_KEEPALIVE const char* digitPictureName() {
 EMSCRIPTEN_KEEPALIVE const char* digitPictureHint() {
     return PictureHint;
 }
+// The help box's caption: the application title, formed by the windows' rule from the page's own
+// file name, which the script puts into pageInput.
 EMSCRIPTEN_KEEPALIVE const char* digitHelpCaption() {
-    return HelpCaption;
+    return pageText(applicationTitle(pageInputBytes(), PathStyle::Posix));
 }
 EMSCRIPTEN_KEEPALIVE const char* digitHelpText() {
     return HelpText;

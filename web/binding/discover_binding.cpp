@@ -83,11 +83,8 @@ EMSCRIPTEN_KEEPALIVE const char* discoverResult() {
     if (step != PortBitCount)
         return "";
     const SegmentMaskTable masks = foundWiring();
-    std::string text =
-        wiringText(masks) + '\n' + wiringOrder(masks).text.value_or(masksText(masks)) + '\n';
-    for (const WiringFault& fault : wiringFaults(masks))
-        text += fault.text + '\n';
-    return pageText(text);
+    return pageText(wiringText(masks) + '\n' + wiringOrder(masks).text.value_or(masksText(masks)) +
+                    '\n' + wiringFaultLines(masks));
 }
 
 EMSCRIPTEN_KEEPALIVE void discoverApply() {

@@ -1,5 +1,6 @@
-// The export part's binding: segcode's formats by name, a listing written in one of them exactly as
-// segcode writes it, and the name of the file to download it as.
+// The export part's binding: segcode's formats by name, a listing written in one of them as
+// segcode writes it, and the name of the file to download it as: the listing's array name and the
+// format's file ending.
 #include "formats.h"
 #include "listing_binding.h"
 #include "page_binding.h"
@@ -14,35 +15,6 @@ int formatCount() {
 
 bool isFormat(int format) {
     return format >= 0 && format < formatCount();
-}
-
-// The file a download of each format is named with, after the listing's array name.
-std::string_view extension(OutputFormat format) {
-    switch (format) {
-    case OutputFormat::C:
-    case OutputFormat::Arduino:
-        return ".h";
-    case OutputFormat::Python:
-        return ".py";
-    case OutputFormat::Rust:
-        return ".rs";
-    case OutputFormat::Verilog:
-        return ".v";
-    case OutputFormat::Vhdl:
-        return ".vhd";
-    case OutputFormat::Asm:
-        return ".s";
-    case OutputFormat::Json:
-        return ".json";
-    case OutputFormat::Csv:
-        return ".csv";
-    case OutputFormat::Hex:
-    case OutputFormat::Dec:
-    case OutputFormat::Bin:
-    case OutputFormat::Picture:
-        return ".txt";
-    }
-    return ".txt";
 }
 
 } // namespace
@@ -74,6 +46,6 @@ EMSCRIPTEN_KEEPALIVE const char* exportFileName(int kind, int format) {
     if (!isFormat(format))
         return "";
     return pageText(std::string(arrayName(listingKindOf(kind))) +
-                    std::string(extension(listingFormats()[format].format)));
+                    std::string(listingFormats()[format].extension));
 }
 }

@@ -34,24 +34,6 @@ ColonDigits fieldColonDigits() {
     }
 }
 
-// A colon fault in the terms of the page, where the colon digits are the field's.
-std::string colonFaultText(const ColonError& error, const ColonDigits& colon) {
-    switch (error.fault) {
-    case ColonFault::NoColonDigits:
-        return "':' needs Colon on digits: the digits from the left whose points light the colon, "
-               "such as 2 or 2,3";
-    case ColonFault::AfterOtherDigit:
-        return "the colon falls " +
-               (error.digit == 0 ? std::string("before digit 1")
-                                 : "after digit " + std::to_string(error.digit)) +
-               "; Colon on digits says " + colonDigitNames(colon);
-    case ColonFault::DigitOffDisplay:
-    case ColonFault::PointShared:
-        break;
-    }
-    return error.what();
-}
-
 // The display's digits the field gives: as many as the text needs when it is empty.
 std::optional<std::size_t> fieldDigits() {
     if (digitsField.empty())
@@ -69,7 +51,9 @@ CodeListing textOf() {
     try {
         return textListing(pageInputBytes(), digits, pageWiring(), pageView(), colon);
     } catch (const ColonError& error) {
-        throw InputError(colonFaultText(error, colon));
+        throw InputError(colonFaultText(error, colon, "Colon on digits",
+                                        "Colon on digits: the digits from the left whose points "
+                                        "light the colon, such as 2 or 2,3"));
     } catch (const TextError& error) {
         // The display's width is the Digits field, and the glyphs part draws the font.
         throw InputError(textFaultText(error, "Digits", "the glyphs part shows the whole font"));
@@ -96,6 +80,8 @@ bool makeListing(int kind, bool withPoint) {
             listing = textOf();
             break;
         }
+        // A listing's opening comment names the page's own fields and switches.
+        listing.choiceNames = {"Invert", "Flip", "Mirror", "Colon on digits"};
         return true;
     } catch (const InputError& error) {
         listingFault = error.what();

@@ -32,10 +32,7 @@ EMSCRIPTEN_KEEPALIVE int wiringMask(int s) {
 
 // The sentences of the wiring's faults, one a line.
 EMSCRIPTEN_KEEPALIVE const char* wiringWarnings() {
-    std::string lines;
-    for (const WiringFault& fault : wiringFaults(pageWiring().masks))
-        lines += fault.text + '\n';
-    return pageText(lines);
+    return pageText(wiringFaultLines(pageWiring().masks));
 }
 
 // The wiring as the editor shows it: its order: form, or its masks where it has none.

@@ -149,6 +149,7 @@ SegmentorPage.parts.push((() => {
             focusListSegment();
         });
         label.append(radio, page.text(page.module._digitSettItemCaption(k)));
+        page.place(label, (edge) => page.module._digitSettItemPlace(k, edge));
         sett.insertBefore(label, document.getElementById('digit-sett-close'));
         return radio;
     }
@@ -176,10 +177,17 @@ SegmentorPage.parts.push((() => {
 
     const finger = matchMedia('(pointer: coarse)');
 
+    // What the part was last fitted for: its width and whether a finger is the pointer.
+    let fittedFor = '';
+
     // Picks the layout and the size of a design pixel for the width the part has, and where the
-    // Settings list opens.
+    // Settings list opens; a part fitted for the same width and pointer already is left as it is.
     function fit() {
         const width = part.clientWidth;
+        const fitting = `${width} ${finger.matches}`;
+        if (fitting === fittedFor)
+            return;
+        fittedFor = fitting;
         const formWidth = reach(places, 0);
         const narrowestArea = Math.min(...touchAreas.map((area) => Math.min(area[2], area[3])));
         const windowPixel = Math.min(largestPixel, width / formWidth);
@@ -236,6 +244,10 @@ SegmentorPage.parts.push((() => {
             picture.setAttribute('aria-label', page.text(m._digitPictureName()));
             picture.title = page.text(m._digitPictureHint());
             picture.addEventListener('click', showHelp);
+            // The page's own file name stands where the window has its executable's; a page
+            // served at an address that names no file goes by its title.
+            const fileName = decodeURIComponent(location.pathname.split('/').pop());
+            page.input(new TextEncoder().encode(fileName || document.title));
             document.getElementById('digit-help-caption').textContent = page.text(m._digitHelpCaption());
             document.getElementById('digit-help-ok').addEventListener('click', () => help.close());
 

@@ -1,7 +1,8 @@
-// The main window's design as plain data: where the digit's segments and the other controls lie,
-// the two colours a segment takes, and the texts the window shows or gives to screen readers. The
-// window and the browser page both draw from it, so they cannot drift apart. How each front-end
-// turns a place into a widget or a drawing, and how it scales them, is left to that front-end.
+// The main window's design as plain data: the window's place and font, where the digit's segments
+// and the other controls lie, the colours a segment takes, and the texts the window shows or gives
+// to screen readers. Both windows and the browser page draw from it, so they cannot drift apart.
+// Scaling the design for a screen is form_layout.h's; turning a place into a widget or a drawing
+// is each front-end's.
 #pragma once
 
 #include "segment_code.h"
@@ -10,6 +11,20 @@
 #include <array>
 #include <cstdint>
 #include <string>
+
+// The resolution the design is drawn at, in pixels per inch; every number below is in its pixels.
+inline constexpr int DesignDpi = 96;
+
+// The window's outer frame: its top-left corner on the screen and its size, frame included.
+inline constexpr int OuterLeft = 124;
+inline constexpr int OuterTop = 142;
+inline constexpr int OuterWidth = 339;
+inline constexpr int OuterHeight = 343;
+
+// The window font's character height, which the readout's own bold font shares, and the height of
+// the text "0" in the window font, which the Settings group's items are laid out by.
+inline constexpr int DesignFontPixels = 11;
+inline constexpr int DesignTextHeight = 13;
 
 // A rectangle in pixels at 96 pixels per inch, relative to the window's client area.
 struct DesignRect {
@@ -57,9 +72,10 @@ struct DesignColour {
     std::uint8_t blue;
 };
 
-// A lit segment is filled red, a dark one black; the outline is always black.
+// A lit segment is filled red, a dark one black; the one-pixel outline is always black.
 inline constexpr DesignColour LitColour{255, 0, 0};
 inline constexpr DesignColour DarkColour{0, 0, 0};
+inline constexpr DesignColour OutlineColour{0, 0, 0};
 
 inline constexpr const char* WindowCaption = "Сегментор";
 inline constexpr const char* InvertCaption = "Invert";

@@ -1,22 +1,11 @@
-// The window's layout rules in plain numbers: the window font's height at a screen resolution,
-// the scale that follows from its text height, each control's place at that scale, the places of
-// the Settings group's items and the scroll range. The window asks the system for the resolution
-// and the text height and places its controls by these answers.
+// The one layout rule of the windows, in plain numbers: the window font's height at a screen
+// resolution, the scale that follows from its text height, each control's place at that scale,
+// the places of the Settings group's items and the scroll range. Each window asks its own system
+// for the resolution and measures its own font's text height, then places its controls by these
+// answers; the page lays the design out by the same places.
 #pragma once
 
 #include "form_design.h"
-
-// The outer frame's place and size on the screen, in pixels whatever the resolution.
-inline constexpr int OuterLeft = 124;
-inline constexpr int OuterTop = 142;
-inline constexpr int OuterWidth = 339;
-inline constexpr int OuterHeight = 343;
-
-// The resolution the layout was drawn at, the window font's character height there, and the
-// height of the text "0" in that font there.
-inline constexpr int DesignDpi = 96;
-inline constexpr int DesignFontPixels = 11;
-inline constexpr int DesignTextHeight = 13;
 
 // A rectangle in the window's pixels.
 struct Place {
