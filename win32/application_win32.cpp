@@ -94,7 +94,10 @@ LRESULT TApplication::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam)
+        // The main window decides what the end keeps; the system may tell this window first.
+        if (wParam && mainForm)
+            SendMessageW(mainForm->handle(), WM_ENDSESSION, wParam, lParam);
+        else if (wParam)
             terminate();
         return 0;
     default:

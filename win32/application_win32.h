@@ -1,7 +1,7 @@
 // The application object: the title formed from the executable's name, the program's icon, the
 // tooltips, and the owner window that carries the program's task-bar button, which shows the
 // title while the main window's caption is its own. It runs the message loop until the main
-// window closes, and ends at once, saving nothing, when the system's session ends.
+// window closes or the system's session ends.
 #pragma once
 
 #include "form1_win32.h"

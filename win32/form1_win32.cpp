@@ -341,8 +341,8 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam && connections.sessionEnded)
-            connections.sessionEnded();
+        if (wParam)
+            onEndSession((lParam & ENDSESSION_CLOSEAPP) != 0);
         return 0;
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -417,6 +417,19 @@ void TForm1::onActivate(UINT state, bool minimized) {
     }
     if (!minimized)
         SetFocus(focusedControl && IsWindowVisible(focusedControl) ? focusedControl : handle());
+}
+
+// Restart Manager ends the program so that an installer can replace it (ENDSESSION_CLOSEAPP):
+// that is a close, and keeps the wiring as one does. A log-off or shut-down keeps nothing. Either
+// way the program ends at once, and only once, whichever of its windows the system tells first.
+void TForm1::onEndSession(bool closeApp) {
+    if (sessionEnded)
+        return;
+    sessionEnded = true;
+    if (closeApp)
+        runShowingErrors([this] { FormClose(); });
+    if (connections.sessionEnded)
+        connections.sessionEnded();
 }
 
 // Moved to a screen of another resolution, the window lays its controls out for it and keeps its

@@ -35,7 +35,8 @@ public:
         std::function<void(const SegmentMaskTable& masks, bool invert)> saveSettings;
         // The window was closed: the program ends.
         std::function<void()> closed;
-        // The system's session ends: the program stops at once, saving nothing.
+        // The system's session ends, or Restart Manager closes the program for an installer:
+        // the program stops at once.
         std::function<void()> sessionEnded;
         // The caption of the help box.
         std::wstring applicationTitle;
@@ -99,6 +100,7 @@ private:
     void onCommand(int id);
     LRESULT onSysCommand(WPARAM command, LPARAM lParam);
     void onActivate(UINT state, bool minimized);
+    void onEndSession(bool closeApp);
     void onDpiChanged(int dpi, const RECT& suggested);
 
     void createControls();
@@ -122,6 +124,7 @@ private:
     WindowHandle tooltip;
     // The control that had the focus when the window was last active; null for the window itself.
     HWND focusedControl = nullptr;
+    bool sessionEnded = false;
     AccessibleHolder<FormAccessible> accessibleObject;
 };
 

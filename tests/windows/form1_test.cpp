@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -283,6 +284,87 @@ TEST_F(Form1Test, AGroupWithNoItemCheckedHasNoTabStop) {
     EXPECT_EQ(form->logic().model().SegmentMask[h], 3) << "nothing was chosen";
 }
 
+// Windows' radio button reports a click when it takes the focus unchecked outside a mouse press;
+// Wine's does not, so the items are given that habit here.
+LRESULT CALLBACK clickOnFocus(HWND item, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+    const LRESULT result = DefSubclassProc(item, message, wParam, lParam);
+    if (message == WM_SETFOCUS && SendMessageW(item, BM_GETCHECK, 0, 0) != BST_CHECKED &&
+        GetKeyState(VK_LBUTTON) >= 0)
+        SendMessageW(GetParent(item), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(item), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(item));
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(item, &clickOnFocus, 0);
+    return result;
+}
+
+// With the group open for a at Q4, only the user's choice assigns a bit: a click or Space on an
+// item, or an arrow key; the focus coming to an unchecked item, however it comes, assigns nothing.
+TEST_F(Form1Test, OnlyTheUsersChoiceAssignsABit) {
+    const auto itemMessage = [this](int k, UINT message, POINT at) {
+        SendMessageW(form->Sett.itemHandle(k), message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0,
+                     MAKELPARAM(at.x, at.y));
+    };
+    // A press on Q2 released off it leaves Q2 focused and unchecked.
+    const auto pressQ2AndDragOff = [&] {
+        itemMessage(2, WM_LBUTTONDOWN, {5, 5});
+        itemMessage(2, WM_LBUTTONUP, {-20, -20});
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int maskOfA;
+        bool settShown;
+    } rows[] = {
+        {"the program focuses Q2", [&] { SetFocus(form->Sett.itemHandle(2)); }, 16, true},
+        {"a press dragged off Q2", pressQ2AndDragOff, 16, true},
+        {"the window activated again with Q2 focused",
+         [&] {
+             pressQ2AndDragOff();
+             SendMessageW(form->handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+             SetFocus(form->handle());
+             SendMessageW(form->handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+             EXPECT_EQ(GetFocus(), form->Sett.itemHandle(2)) << "the focus came back to Q2";
+         },
+         16, true},
+        {"a click on Q2",
+         [&] {
+             itemMessage(2, WM_LBUTTONDOWN, {5, 5});
+             itemMessage(2, WM_LBUTTONUP, {5, 5});
+         },
+         4, false},
+        {"Space on Q2 once a press was dragged off it",
+         [&] {
+             pressQ2AndDragOff();
+             key(VK_SPACE);
+         },
+         4, false},
+        {"Down from Q4",
+         [&] {
+             key(VK_TAB);
+             key(VK_DOWN);
+         },
+         32, false},
+        {"Up from Q4",
+         [&] {
+             key(VK_TAB);
+             key(VK_UP);
+         },
+         8, false},
+    };
+    for (const auto& row : rows) {
+        open();
+        send(pressOn(WM_RBUTTONDOWN, a));
+        for (int k = 0; k < form->Sett.count(); ++k)
+            SetWindowSubclass(form->Sett.itemHandle(k), &clickOnFocus, 0, 0);
+        row.act();
+        pump();
+        EXPECT_EQ(form->logic().model().SegmentMask[a], row.maskOfA) << row.name;
+        EXPECT_EQ(form->Sett.visible(), row.settShown) << row.name;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(Form1Test, ClosingSavesTheWiringAndInvertAndEndsTheProgram) {
     const SegmentMaskTable masks{16, 16, 1, 8, 2, 32, 128, 4};
     open(&masks, true);
@@ -313,6 +395,48 @@ TEST_F(Form1Test, TheEndOfTheSessionAgreesAndSavesNothing) {
     SendMessageW(form->handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(saved.empty());
+}
+
+// Restart Manager closes the program for an installer with ENDSESSION_CLOSEAPP: a close, which
+// saves; a log-off or shut-down saves nothing. The program ends once, however often it is told.
+TEST_F(Form1Test, RestartManagersCloseSavesAsACloseDoes) {
+    const struct {
+        const char* name;
+        LPARAM reason;
+        bool saves;
+    } rows[] = {
+        {"log-off", ENDSESSION_LOGOFF, false},
+        {"shut-down", 0, false},
+        {"Restart Manager's close", ENDSESSION_CLOSEAPP, true},
+        {"Restart Manager's forced close", ENDSESSION_CLOSEAPP | ENDSESSION_CRITICAL, true},
+    };
+    for (const auto& row : rows) {
+        int ended = 0;
+        saved.clear();
+        TForm1::Connections connections;
+        connections.saveSettings = [this](const SegmentMaskTable& masks, bool invert) {
+            saved.push_back({masks, invert});
+        };
+        connections.sessionEnded = [&ended] { ++ended; };
+        openWith(std::move(connections));
+        send(pressOn(WM_RBUTTONDOWN, a));
+        form->Sett.setItemIndex(0);
+        SendMessageW(form->handle(), WM_COMMAND, MAKEWPARAM(110, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(form->Sett.handle()));
+
+        EXPECT_EQ(SendMessageW(form->handle(), WM_QUERYENDSESSION, 0, row.reason), TRUE)
+            << row.name;
+        SendMessageW(form->handle(), WM_ENDSESSION, FALSE, row.reason);
+        EXPECT_EQ(ended, 0) << row.name << ": an end called off ends nothing";
+        EXPECT_TRUE(saved.empty()) << row.name << ": an end called off saves nothing";
+        SendMessageW(form->handle(), WM_ENDSESSION, TRUE, row.reason);
+        SendMessageW(form->handle(), WM_ENDSESSION, TRUE, row.reason);
+        EXPECT_EQ(ended, 1) << row.name;
+        ASSERT_EQ(saved.size(), row.saves ? 1u : 0u) << row.name;
+        if (row.saves) {
+            EXPECT_EQ(saved[0].masks, (SegmentMaskTable{1, 64, 1, 8, 2, 32, 128, 4})) << row.name;
+        }
+    }
 }
 
 struct ErrorRow {
