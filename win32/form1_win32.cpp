@@ -39,6 +39,16 @@ FontHandle makeFont(int pixels, const wchar_t* face, int weight, BYTE charset) {
     return FontHandle(CreateFontIndirectW(&font));
 }
 
+// The font the system gives tooltips on a screen of dpi pixels per inch.
+FontHandle tooltipFontFor(int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
+                                    static_cast<UINT>(dpi)))
+        return nullptr;
+    return FontHandle(CreateFontIndirectW(&metrics.lfStatusFont));
+}
+
 // The height of the text "0" in a font, as the layout's scaling measures it.
 int textHeight(HWND window, HFONT font) {
     const WindowDc dc(window);
@@ -137,27 +147,36 @@ void TForm1::buildHidden() {
     SendMessageW(tooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tooltip.get(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(500, 0));
     SendMessageW(tooltip.get(), TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(2500, 0));
+    if (tooltipFont)
+        SendMessageW(tooltip.get(), WM_SETFONT, reinterpret_cast<WPARAM>(tooltipFont.get()), FALSE);
     placeTooltip();
 }
 
 // The window font grows with the screen's resolution, and when its text height then differs
-// from the design's every control grows with it; the outer frame keeps its size and the rest is
-// reached by scrolling.
+// from the design's every control grows with it. Each font is made anew for the resolution, and
+// an old one goes only once no control draws with it any longer.
 void TForm1::applyLayout(int dpi) {
     layoutDpi = dpi > 0 ? dpi : DesignDpi;
-    windowFont =
+    FontHandle font =
         makeFont(windowFontPixels(layoutDpi), L"MS Sans Serif", FW_NORMAL, DEFAULT_CHARSET);
-    scale = layoutScale(layoutDpi, textHeight(handle(), windowFont.get()));
+    const FormLayout layout = formLayout(layoutDpi, textHeight(handle(), font.get()));
+    scale = layout.scale;
 
     for (Segment i = 0; i < SegmentCount; ++i)
-        segmentShape(i).setPlace(scaledPlace(SegmentPlaces[i], scale));
-    Label1.setPlace(scaledPlace(Label1Place, scale));
-    Label1.setFont(makeFont(scaled(DesignFontPixels, scale), L"System", FW_BOLD, RUSSIAN_CHARSET));
-    Image1.setPlace(scaledPlace(Image1Place, scale));
-    CheckBox9.setFont(windowFont.get());
-    CheckBox9.setPlace(surface.clientRect(scaledPlace(CheckBox9Place, scale)));
-    Sett.setFont(windowFont.get());
-    Sett.setPlace(surface.clientRect(scaledPlace(SettPlace, scale)));
+        segmentShape(i).setPlace(layout.segments[i]);
+    Label1.setPlace(layout.label1);
+    Label1.setFont(makeFont(layout.readoutFontPixels, L"System", FW_BOLD, RUSSIAN_CHARSET));
+    Image1.setPlace(layout.image1);
+    CheckBox9.setFont(font.get());
+    CheckBox9.setPlace(surface.clientRect(layout.checkBox9));
+    Sett.setFont(font.get(), layout.scale);
+    Sett.setPlace(surface.clientRect(layout.sett));
+    windowFont = std::move(font);
+
+    FontHandle hintFont = tooltipFontFor(layoutDpi);
+    if (tooltip)
+        SendMessageW(tooltip.get(), WM_SETFONT, reinterpret_cast<WPARAM>(hintFont.get()), TRUE);
+    tooltipFont = std::move(hintFont);
     placeTooltip();
     scrollBars.setRange(scrollRange(Sett.visible(), scale));
 }
@@ -432,12 +451,12 @@ void TForm1::onEndSession(bool closeApp) {
         connections.sessionEnded();
 }
 
-// Moved to a screen of another resolution, the window lays its controls out for it and keeps its
-// outer size where the system suggests.
+// Moved to a screen of another resolution, the window lays itself out for it and takes the
+// rectangle the system suggests. That keeps it under the pointer while it is dragged across; a
+// size of its own making could drift away from the pointer, or put the window back on the
+// screen it came from and so flip between the two.
 void TForm1::onDpiChanged(int dpi, const RECT& suggested) {
-    RECT frame{};
-    GetWindowRect(handle(), &frame);
-    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, frame.right - frame.left,
-                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     applyLayout(dpi);
+    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

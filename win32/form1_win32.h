@@ -105,7 +105,8 @@ private:
 
     void createControls();
     void buildHidden();
-    // Places every control, makes the fonts and sets the scroll range for a screen resolution.
+    // Places every control, makes the fonts, the tooltip's too, and sets the scroll range for a
+    // screen resolution.
     void applyLayout(int dpi);
     // Brings every control up to what the form logic holds.
     void showLogic();
@@ -121,6 +122,7 @@ private:
     int layoutDpi = DesignDpi;
     LayoutScale scale;
     FontHandle windowFont;
+    FontHandle tooltipFont;
     WindowHandle tooltip;
     // The control that had the focus when the window was last active; null for the window itself.
     HWND focusedControl = nullptr;

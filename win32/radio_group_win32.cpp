@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int FirstItemId = 1;
-constexpr int CaptionIndent = 8;
 
 } // namespace
 
@@ -107,8 +106,9 @@ void RadioGroup::setPlace(const RECT& client) {
     layoutItems();
 }
 
-void RadioGroup::setFont(HFONT newFont) {
+void RadioGroup::setFont(HFONT newFont, LayoutScale newScale) {
     font = newFont;
+    scale = newScale;
     if (!handle())
         return;
     for (const WindowHandle& item : items)
@@ -177,7 +177,7 @@ LRESULT RadioGroup::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // The frame's top edge runs through the middle of the caption's line, and the caption is set
-// into it 8 pixels from the left.
+// into it as far as the layout says.
 void RadioGroup::onPaint() {
     const PaintDc paint(handle());
     const HDC dc = paint.get();
@@ -191,7 +191,8 @@ void RadioGroup::onPaint() {
                           &captionSize);
     RECT frame = client;
     frame.top += metrics.tmHeight / 2 - 1;
-    const RECT caption{CaptionIndent, 0, CaptionIndent + captionSize.cx, metrics.tmHeight};
+    const int indent = groupCaptionIndent(scale);
+    const RECT caption{indent, 0, indent + captionSize.cx, metrics.tmHeight};
     {
         const SavedDcState saved(dc);
         ExcludeClipRect(dc, caption.left, caption.top, caption.right, caption.bottom);
@@ -251,7 +252,8 @@ void RadioGroup::layoutItems() {
         textHeight = metrics.tmHeight;
     }
     for (int k = 0; k < count(); ++k) {
-        const Place place = radioItemPlace(k, count(), 1, client.right, client.bottom, textHeight);
+        const Place place =
+            radioItemPlace(k, count(), 1, client.right, client.bottom, textHeight, scale);
         SetWindowPos(items[k].get(), nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }

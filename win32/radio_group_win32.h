@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessible_holder.h"
+#include "form_layout.h"
 #include "handles.h"
 #include "window_procedure.h"
 
@@ -42,8 +43,9 @@ public:
     // A place relative to the parent's client area as scrolled now; the items are laid out anew.
     void setPlace(const RECT& client);
     const RECT& place() const { return bounds; }
-    // The items are laid out anew for the font's text height.
-    void setFont(HFONT font);
+    // The items are laid out anew for the font's text height, and they and the caption keep
+    // margins and an indent of the layout's scale.
+    void setFont(HFONT font, LayoutScale scale);
 
     // Handles a key meant for one of the items: the arrow keys move between the items and wrap
     // around. Returns whether the key was the group's.
@@ -90,5 +92,6 @@ private:
     bool shown = false;
     RECT bounds{};
     HFONT font = nullptr;
+    LayoutScale scale;
     AccessibleHolder<RadioGroupAccessible> accessibleObject;
 };

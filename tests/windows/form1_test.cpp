@@ -7,9 +7,14 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << "(" << place.left << ", " << place.top << ") " << place.width << " x " << place.height;
+}
 
 namespace {
 
@@ -436,6 +441,136 @@ TEST_F(Form1Test, RestartManagersCloseSavesAsACloseDoes) {
         if (row.saves) {
             EXPECT_EQ(saved[0].masks, (SegmentMaskTable{1, 64, 1, 8, 2, 32, 128, 4})) << row.name;
         }
+    }
+}
+
+// The character height of the font a window draws its text with.
+int fontHeight(HWND window) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+// The height of the text "0" in the font a window draws with.
+int textHeightOf(HWND window) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, L"0", 1, &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size.cy;
+}
+
+// The window's tooltip, which the window owns.
+HWND tooltipOf(HWND form) {
+    struct Search {
+        HWND owner;
+        HWND found = nullptr;
+    } search{form};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW &&
+                GetWindow(window, GW_OWNER) == search->owner)
+                search->found = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Where the Settings group's caption begins, as drawn: the first pixel from the left of the
+// frame's top edge, which runs through the middle of the caption's line, that is not the edge's.
+int drawnCaptionIndent(HWND group, HFONT font) {
+    UpdateWindow(group);
+    const HDC dc = GetDC(group);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int edgeRow = metrics.tmHeight / 2 - 1;
+    const COLORREF edge = GetPixel(dc, 1, edgeRow);
+    int x = 1;
+    while (x < 100 && GetPixel(dc, x, edgeRow) == edge)
+        ++x;
+    SelectObject(dc, old);
+    ReleaseDC(group, dc);
+    return x;
+}
+
+// A place of the window's layout as the rectangle of a child window within the client area.
+Place childPlace(HWND child) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Dragged to a screen of 144 pixels per inch and back, the window takes the rectangle that the
+// system suggests each time, and lays every control out, with its fonts, the tooltip's included,
+// and the Settings group's indents, for the new resolution; back at 96 it is as it was.
+TEST_F(Form1Test, AMoveToAnotherScreenTakesTheSuggestedRectangleAndLaysOutAnew) {
+    open();
+    send(pressOn(WM_RBUTTONDOWN, a));
+    pump();
+    RECT start{};
+    GetWindowRect(form->handle(), &start);
+    const struct {
+        const char* name;
+        int dpi;
+        RECT suggested;
+    } moves[] = {
+        {"to 144 dpi",
+         144,
+         {start.left + 40, start.top + 30, start.left + 40 + 509, start.top + 30 + 515}},
+        {"back to 96 dpi", 96, start},
+    };
+    for (const auto& move : moves) {
+        RECT suggested = move.suggested;
+        SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(move.dpi, move.dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        pump();
+        RECT frame{};
+        GetWindowRect(form->handle(), &frame);
+        EXPECT_TRUE(EqualRect(&frame, &move.suggested))
+            << move.name << ": the frame is " << frame.left << "," << frame.top << " "
+            << frame.right - frame.left << " x " << frame.bottom - frame.top;
+        EXPECT_EQ(form->dpi(), move.dpi) << move.name;
+
+        const FormLayout layout = formLayout(move.dpi, textHeightOf(form->CheckBox9.handle()));
+        if (move.dpi != DesignDpi) {
+            EXPECT_NE(layout.scale, LayoutScale{})
+                << move.name << ": the font grew, and the layout";
+        }
+        EXPECT_EQ(fontHeight(form->CheckBox9.handle()), -layout.windowFontPixels) << move.name;
+        for (Segment i = 0; i < SegmentCount; ++i)
+            EXPECT_EQ(form->segmentShape(i).place(), layout.segments[i]) << move.name << " " << i;
+        EXPECT_EQ(form->Label1.place(), layout.label1) << move.name;
+        EXPECT_EQ(form->Image1.place(), layout.image1) << move.name;
+        EXPECT_EQ(childPlace(form->CheckBox9.handle()), layout.checkBox9) << move.name;
+        EXPECT_EQ(childPlace(form->Sett.handle()), layout.sett) << move.name;
+        EXPECT_EQ(childPlace(form->Sett.itemHandle(0)).left, scaled(8, layout.scale)) << move.name;
+        EXPECT_EQ(drawnCaptionIndent(form->Sett.handle(),
+                                     reinterpret_cast<HFONT>(
+                                         SendMessageW(form->CheckBox9.handle(), WM_GETFONT, 0, 0))),
+                  layout.settCaptionIndent)
+            << move.name;
+
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, move.dpi);
+        EXPECT_EQ(fontHeight(tooltipOf(form->handle())), metrics.lfStatusFont.lfHeight)
+            << move.name;
+    }
+    for (Segment i = 0; i < SegmentCount; ++i) {
+        const DesignRect& design = SegmentPlaces[i];
+        EXPECT_EQ(form->segmentShape(i).place(),
+                  (Place{design.left, design.top, design.width, design.height}))
+            << "back at 96 dpi, segment " << i << " is where it was designed";
     }
 }
 
