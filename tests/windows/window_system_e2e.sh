@@ -22,6 +22,16 @@ rewire_a_to_q0_and_invert() {
     expect_readout "255. ,   0xFF"
 }
 
+frame_is() {
+    [[ $(wine_window_field TForm1 frame) == "$1" ]]
+}
+
+expect_frame() {
+    poll_until 10 frame_is "$1" ||
+        fail "the frame is at $(wine_window_field TForm1 frame), not $1 $2"
+    echo "   the frame is at $1 $2"
+}
+
 main() {
     mkdir -p "$APP_DIR" "$EVIDENCE_DIR"
     cp "$BINARY" "$EXE"
@@ -56,6 +66,28 @@ main() {
     expect_sav "   1  64   1   8   2  32 128   4" "TRUE"
     [[ $(mtime) == "$before" ]] || fail "the settings file was written at the shut-down"
     echo "   the settings file is untouched"
+    session_stop
+
+    step "run 3: dragged to a screen of 144 pixels per inch, the window takes the suggested frame"
+    rm "$SAV"
+    session_start
+    open_window Port.Tool.exe
+    probe dpi-changed 144 164 172 509 515 >/dev/null || fail "the probe could not move the window"
+    expect_frame 164,172,509,515 "at 144 pixels per inch"
+    local a a_width a_height
+    a=$(element_place "Сегмент a, верхний")
+    IFS=, read -r _ _ a_width a_height <<<"$a"
+    ((a_width > 91 && a_height > 21)) || fail "segment a kept its design size: $a"
+    echo "   segment a grew to $a"
+
+    step "and back at 96, the frame and every segment are as they were"
+    probe dpi-changed 96 124 142 339 343 >/dev/null || fail "the probe could not move the window"
+    expect_frame 124,142,339,343 "back at 96 pixels per inch"
+    wine_locate_client
+    expect_segments ""
+    click_segment a 1
+    expect_segments "a"
+    expect_readout "16. ,   0x10"
     session_stop
 
     echo "PASS"
