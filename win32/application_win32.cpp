@@ -48,6 +48,12 @@ TForm1::Connections TApplication::formConnections() {
     };
     connections.closed = [this] { terminate(); };
     connections.sessionEnded = [this] { terminate(); };
+    connections.highContrast = [] {
+        HIGHCONTRASTW contrast{};
+        contrast.cbSize = sizeof contrast;
+        return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+               (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    };
     connections.applicationTitle = titleText;
     return connections;
 }

@@ -18,8 +18,8 @@ public:
 
     const std::wstring& title() const { return titleText; }
 
-    // What the main window needs from the program: the settings file, the help box's caption, and
-    // the end of the program when it closes or the session ends.
+    // What the main window needs from the program: the settings file, whether high contrast is
+    // on, the help box's caption, and the end of the program when it closes or the session ends.
     TForm1::Connections formConnections();
 
     // Shows the main window as the program was asked to start (maximised, minimised to the task

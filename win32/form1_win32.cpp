@@ -79,6 +79,7 @@ TForm1::TForm1(HWND owner, Connections links) : connections(std::move(links)) {
     createControls();
     applyLayout(static_cast<int>(GetDpiForWindow(handle())));
     focusedControl = CheckBox9.handle();
+    readContrast();
     // The controls show the design until the creation handler has drawn the first time.
     showLogic();
     runShowingErrors([this] { FormCreate(); });
@@ -265,9 +266,11 @@ void TForm1::Image1Click() {
 // Setting a control's state from here raises none of its events, so nothing that is drawn comes
 // back as a user's action; each control tells screen readers of its own changes.
 void TForm1::showLogic() {
-    for (Segment i = 0; i < SegmentCount; ++i)
-        segmentShape(i).setBrushColor(
-            colourRef(formLogic.segmentShownLit(i) ? LitColour : DarkColour));
+    for (Segment i = 0; i < SegmentCount; ++i) {
+        const SegmentLook look = segmentLook(formLogic.segmentShownLit(i), highContrast);
+        segmentShape(i).setBrushColor(colourRef(look.fill));
+        segmentShape(i).setPenColor(colourRef(look.outline));
+    }
     Label1.setText(wideText(formLogic.readout()));
     CheckBox9.setChecked(formLogic.invert());
     Sett.setItemIndex(formLogic.settItem());
@@ -366,6 +369,10 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        onSystemChange(message, wParam, lParam);
+        return 0;
     case WM_GETOBJECT:
         if (const std::optional<LRESULT> answer = accessibleObject.answerGetObject(wParam, lParam))
             return *answer;
@@ -449,6 +456,26 @@ void TForm1::onEndSession(bool closeApp) {
         runShowingErrors([this] { FormClose(); });
     if (connections.sessionEnded)
         connections.sessionEnded();
+}
+
+// High contrast on, the segments take the system's colours; off, the design's.
+void TForm1::readContrast() {
+    if (!connections.highContrast || !connections.highContrast()) {
+        highContrast.reset();
+        return;
+    }
+    highContrast = ContrastColours{designColour(GetSysColor(COLOR_WINDOW)),
+                                   designColour(GetSysColor(COLOR_WINDOWTEXT)),
+                                   designColour(GetSysColor(COLOR_HIGHLIGHT))};
+}
+
+// High contrast comes and goes with a change of the system's settings, and its colours with a
+// change of the colours, which the tooltip, a common control, must also be told of.
+void TForm1::onSystemChange(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSCOLORCHANGE && tooltip)
+        SendMessageW(tooltip.get(), message, wParam, lParam);
+    readContrast();
+    showLogic();
 }
 
 // Moved to a screen of another resolution, the window lays itself out for it and takes the

@@ -14,11 +14,13 @@
 #include "radio_group_win32.h"
 #include "readout_label_win32.h"
 #include "scroll_bars.h"
+#include "segment_look.h"
 #include "shape_control_win32.h"
 #include "surface.h"
 #include "window_procedure.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
         // The system's session ends, or Restart Manager closes the program for an installer:
         // the program stops at once.
         std::function<void()> sessionEnded;
+        // Whether the system's high contrast is on; asked at start and again whenever the
+        // system's settings or colours change. Off when not given.
+        std::function<bool()> highContrast;
         // The caption of the help box.
         std::wstring applicationTitle;
     };
@@ -101,6 +106,9 @@ private:
     LRESULT onSysCommand(WPARAM command, LPARAM lParam);
     void onActivate(UINT state, bool minimized);
     void onEndSession(bool closeApp);
+    // Asks the system again whether high contrast is on, and for its colours.
+    void readContrast();
+    void onSystemChange(UINT message, WPARAM wParam, LPARAM lParam);
     void onDpiChanged(int dpi, const RECT& suggested);
 
     void createControls();
@@ -127,6 +135,8 @@ private:
     // The control that had the focus when the window was last active; null for the window itself.
     HWND focusedControl = nullptr;
     bool sessionEnded = false;
+    // The system's colours while high contrast is on.
+    std::optional<ContrastColours> highContrast;
     AccessibleHolder<FormAccessible> accessibleObject;
 };
 

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -572,6 +573,62 @@ TEST_F(Form1Test, AMoveToAnotherScreenTakesTheSuggestedRectangleAndLaysOutAnew) 
                   (Place{design.left, design.top, design.width, design.height}))
             << "back at 96 dpi, segment " << i << " is where it was designed";
     }
+}
+
+// The colour drawn at a point of a window's client area.
+COLORREF pixel(HWND window, POINT at) {
+    UpdateWindow(window);
+    const HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, at.x, at.y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+// In high contrast the segments take the system's colours, whatever they are now: a lit one the
+// selection's inside the text's colour, a dark one the window's; otherwise the design's, even
+// where the system's colours are a high-contrast scheme's.
+TEST_F(Form1Test, HighContrastDrawsTheSegmentsInTheSystemsColours) {
+    constexpr COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255), red = RGB(255, 0, 0),
+                       cyan = RGB(26, 235, 255), purple = RGB(55, 0, 110);
+    const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT};
+    COLORREF designed[std::size(elements)];
+    for (std::size_t k = 0; k < std::size(elements); ++k)
+        designed[k] = GetSysColor(elements[k]);
+    const COLORREF blackScheme[] = {black, white, cyan};
+    const COLORREF whiteScheme[] = {white, black, purple};
+    SetSysColors(static_cast<int>(std::size(elements)), elements, blackScheme);
+
+    bool contrast = true;
+    TForm1::Connections connections;
+    connections.highContrast = [&contrast] { return contrast; };
+    openWith(std::move(connections));
+    send(pressOn(WM_LBUTTONDOWN, a));
+    const auto check = [this](const char* when, COLORREF litFill, COLORREF darkFill,
+                              COLORREF outline) {
+        const ShapeControl& lit = form->segmentShape(a);
+        const ShapeControl& dark = form->segmentShape(b);
+        EXPECT_EQ(lit.brushColor(), litFill) << when;
+        EXPECT_EQ(lit.penColor(), outline) << when;
+        EXPECT_EQ(dark.brushColor(), darkFill) << when;
+        EXPECT_EQ(dark.penColor(), outline) << when;
+        EXPECT_EQ(pixel(form->handle(), middleOf(SegmentPlaces[a])), litFill) << when;
+        EXPECT_EQ(pixel(form->handle(), {lit.place().left, lit.place().top}), outline) << when;
+        EXPECT_EQ(pixel(form->handle(), middleOf(SegmentPlaces[b])), darkFill) << when;
+        EXPECT_EQ(pixel(form->handle(), {dark.place().left, dark.place().top}), outline) << when;
+    };
+    check("opened in a black scheme", cyan, black, white);
+
+    SetSysColors(static_cast<int>(std::size(elements)), elements, whiteScheme);
+    pump();
+    check("once the colours change to a white scheme", purple, white, black);
+
+    contrast = false;
+    SendMessageW(form->handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    pump();
+    check("once high contrast is off", red, black, black);
+
+    SetSysColors(static_cast<int>(std::size(elements)), elements, designed);
+    EXPECT_TRUE(boxes.empty());
 }
 
 struct ErrorRow {
