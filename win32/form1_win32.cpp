@@ -77,6 +77,10 @@ TForm1::TForm1(HWND owner, Connections links) : connections(std::move(links)) {
     surface.window = handle();
     scrollBars.scrolled = [this] { placeTooltip(); };
     createControls();
+    // As a dialog does, the window starts with the focus rectangle and the access keys shown
+    // when the user started it by keyboard, and hidden when by mouse.
+    SendMessageW(handle(), WM_CHANGEUISTATE,
+                 MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
     applyLayout(static_cast<int>(GetDpiForWindow(handle())));
     focusedControl = CheckBox9.handle();
     readContrast();
@@ -280,10 +284,23 @@ void TForm1::showLogic() {
     }
 }
 
+// As in a dialog, Tab and the arrow keys show the focus rectangle, which the system hides while
+// the window is used by mouse.
 bool TForm1::preTranslateMessage(const MSG& message) {
     if (message.message != WM_KEYDOWN ||
         (message.hwnd != handle() && !IsChild(handle(), message.hwnd)))
         return false;
+    switch (message.wParam) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        SendMessageW(handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        break;
+    default:
+        break;
+    }
     if (message.wParam != VK_TAB)
         return Sett.handleKey(message);
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)

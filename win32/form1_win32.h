@@ -90,8 +90,9 @@ public:
     int dpi() const { return layoutDpi; }
 
     // Handles the keys that move the focus between the controls: Tab, Shift+Tab and, inside the
-    // Settings group, the arrow keys. The message loop asks this before dispatching a message;
-    // returns whether the message was the window's.
+    // Settings group, the arrow keys, each of which also shows the focus rectangle from then on.
+    // The message loop asks this before dispatching a message; returns whether the message was
+    // the window's.
     bool preTranslateMessage(const MSG& message);
 
     AccessibleObject* accessible() const;

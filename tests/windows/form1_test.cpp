@@ -5,12 +5,14 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -275,6 +277,72 @@ TEST_F(Form1Test, KeysMoveBetweenTheControls) {
     key(VK_SPACE);
     EXPECT_EQ(readout(*form), "255. ,   0xFF") << "Space on the Invert box switches Invert on";
     EXPECT_TRUE(boxes.empty());
+}
+
+// The changes of the focus cues that the windows of this thread are asked for, as WM_CHANGEUISTATE
+// parameters, while a recorder is alive.
+class UiStateRecorder {
+public:
+    UiStateRecorder() {
+        changes.clear();
+        hook = SetWindowsHookExW(WH_CALLWNDPROC, &UiStateRecorder::record, nullptr,
+                                 GetCurrentThreadId());
+    }
+    ~UiStateRecorder() { UnhookWindowsHookEx(hook); }
+    UiStateRecorder(const UiStateRecorder&) = delete;
+    UiStateRecorder& operator=(const UiStateRecorder&) = delete;
+
+    static bool asked(HWND window, WORD action, WORD flags) {
+        return std::find(changes.begin(), changes.end(),
+                         Change{window, MAKEWPARAM(action, flags)}) != changes.end();
+    }
+
+private:
+    using Change = std::pair<HWND, WPARAM>;
+    static LRESULT CALLBACK record(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->message == WM_CHANGEUISTATE)
+            changes.push_back({message->hwnd, message->wParam});
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline std::vector<Change> changes;
+    HHOOK hook = nullptr;
+};
+
+// The window starts with the focus cues as the last input wants them, as a dialog does; Tab and
+// the arrow keys show them from then on, and the mouse or Space do not.
+TEST_F(Form1Test, TabAndTheArrowKeysShowTheFocusRectangle) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool shows;
+    } rows[] = {
+        {"Tab", [&] { key(VK_TAB); }, true},
+        {"Shift+Tab", [&] { key(VK_TAB, true); }, true},
+        {"Down on the Invert box", [&] { key(VK_DOWN); }, true},
+        {"Up in the Settings group",
+         [&] {
+             send(pressOn(WM_RBUTTONDOWN, a));
+             SetFocus(form->Sett.itemHandle(4));
+             key(VK_UP);
+         },
+         true},
+        {"Space on the Invert box", [&] { key(VK_SPACE); }, false},
+        {"a press on a segment", [&] { send(pressOn(WM_LBUTTONDOWN, a)); }, false},
+    };
+    for (const auto& row : rows) {
+        {
+            const UiStateRecorder opening;
+            open();
+            EXPECT_TRUE(UiStateRecorder::asked(form->handle(), UIS_INITIALIZE,
+                                               UISF_HIDEFOCUS | UISF_HIDEACCEL))
+                << row.name << ": the window starts as the last input wants";
+        }
+        const UiStateRecorder recorder;
+        row.act();
+        EXPECT_EQ(UiStateRecorder::asked(form->handle(), UIS_CLEAR, UISF_HIDEFOCUS), row.shows)
+            << row.name;
+    }
 }
 
 // A segment that a hand-edited file gives no bit or several leaves the group with no item
