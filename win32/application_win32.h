@@ -1,7 +1,7 @@
 // The application object: the title formed from the executable's name, the program's icon, the
 // tooltips, and the owner window that carries the program's task-bar button, which shows the
 // title while the main window's caption is its own. It runs the message loop until the main
-// window closes, and ends at once, saving nothing, when the system's session ends.
+// window closes or the system's session ends.
 #pragma once
 
 #include "form1_win32.h"
@@ -18,8 +18,8 @@ public:
 
     const std::wstring& title() const { return titleText; }
 
-    // What the main window needs from the program: the settings file, the help box's caption, and
-    // the end of the program when it closes or the session ends.
+    // What the main window needs from the program: the settings file, whether high contrast is
+    // on, the help box's caption, and the end of the program when it closes or the session ends.
     TForm1::Connections formConnections();
 
     // Shows the main window as the program was asked to start (maximised, minimised to the task
