@@ -128,8 +128,18 @@ export const sectionSwitch = (page, name) =>
 // Opens the part or list under the heading, as a click on the heading does, unless it is open.
 export async function openSection(page, name) {
     const heading = page.getByRole('heading', { name, exact: true });
-    if (!(await heading.evaluate((element) => element.closest('details').open)))
-        await heading.click();
+    const details = heading.locator('xpath=ancestor::details[1]');
+    if (await details.evaluate((element) => element.open))
+        return;
+    // A part builds or writes anew when the browser says it opened, in a task after the click;
+    // a listener added now runs after the part's own.
+    await details.evaluate((element) => {
+        element.toggled = new Promise((resolve) => {
+            element.addEventListener('toggle', () => resolve(), { once: true });
+        });
+    });
+    await heading.click();
+    await details.evaluate((element) => element.toggled);
 }
 
 // The bytes of the file the Download button gives.
