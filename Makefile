@@ -105,16 +105,26 @@ web: deps
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target segmentor_page
 	@echo $(abspath $(WEB_BUILD))/segmentor.html
 
+# A release signs the Windows programs and the installer: `make windows-packages SIGN_CERT=cert.pem
+# SIGN_KEY=key.pem [SIGN_TIMESTAMP_URL=...]`. Every configuration of the Windows builds passes
+# these on, so that a build without them packs unsigned again.
+SIGN_CERT ?=
+SIGN_KEY ?=
+SIGN_TIMESTAMP_URL ?=
+SIGN_OPTIONS = -DSEGMENTOR_SIGN_CERT='$(if $(SIGN_CERT),$(abspath $(SIGN_CERT)))' \
+    -DSEGMENTOR_SIGN_KEY='$(if $(SIGN_KEY),$(abspath $(SIGN_KEY)))' \
+    -DSEGMENTOR_SIGN_TIMESTAMP_URL='$(SIGN_TIMESTAMP_URL)'
+
 # The Windows edition, cross-built with mingw-w64: the window program and segcode for 64-bit
 # Windows, each one file. The last two lines printed are their paths.
 # Its tests compare segcode.exe with the Linux segcode of $(BUILD), and check the version of the
 # Debian package of $(DEB_BUILD); `test` builds both first.
 WIN_OPTIONS =
 test: WIN_OPTIONS = -DBUILD_TESTING=ON -DSEGMENTOR_LINUX_BUILD=$(abspath $(BUILD)) \
-    -DSEGMENTOR_DEB_BUILD=$(abspath $(DEB_BUILD))
+    -DSEGMENTOR_DEB_BUILD=$(abspath $(DEB_BUILD)) -DSEGMENTOR_MSI_BUILD=$(abspath $(WIN_MSI_BUILD))
 windows: deps
 	cmake -S . -B $(WIN_BUILD) --toolchain tools/windows/mingw-w64.cmake \
-	    -DCMAKE_BUILD_TYPE=MinSizeRel $(WIN_OPTIONS)
+	    -DCMAKE_BUILD_TYPE=MinSizeRel $(WIN_OPTIONS) $(SIGN_OPTIONS)
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 	@echo $(abspath $(WIN_BUILD))/segmentor.exe
 	@echo $(abspath $(WIN_BUILD))/segcode.exe
@@ -126,7 +136,7 @@ windows-packages: deps windows
 	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_zip
 	cmake -S . -B $(WIN_MSI_BUILD) --toolchain tools/windows/mingw-w64.cmake \
 	    -DCMAKE_BUILD_TYPE=MinSizeRel -DSEGMENTOR_SETTINGS_IN_CONFIG_DIR=ON \
-	    -DSEGMENTOR_PACKAGE_DIR=$(abspath $(WIN_BUILD))
+	    -DSEGMENTOR_PACKAGE_DIR=$(abspath $(WIN_BUILD)) $(SIGN_OPTIONS)
 	cmake --build $(WIN_MSI_BUILD) -j $(JOBS) --target windows_msi
 	@cat $(WIN_BUILD)/package-path.txt $(WIN_MSI_BUILD)/package-path.txt
 

@@ -49,8 +49,9 @@ fixed() { awk -v v="$1" -v d="$2" 'BEGIN { printf "%.*f", d, v }'; }
 meets() { awk -v v="$1" -v l="$3" -v op="$2" 'BEGIN { ok = op == "<=" ? v <= l : v >= l; print ok ? "yes" : "**no**" }'; }
 
 for program in segmentor bench/floor_window bench/startup_probe bench/press_bench \
-    bench/settings_bench bench/settings_load; do
-    [ -x "$build/$program" ] || { echo "run.sh: $build/$program is missing; build first" >&2; exit 1; }
+    bench/settings_bench bench/settings_load bench/board_bench bench/simulated_board \
+    board-firmware/uno_pins_2_to_9.elf; do
+    [ -e "$build/$program" ] || { echo "run.sh: $build/$program is missing; build first" >&2; exit 1; }
 done
 
 for program in segmentor.exe segcode.exe bench/floor_window_win32.exe wine-run; do
@@ -243,6 +244,20 @@ size_window=$(stat -c %s "$win/segmentor.exe")
 size_segcode=$(stat -c %s "$win/segcode.exe")
 wine_version=$(wine --version 2>/dev/null || echo unknown)
 
+# --- 7: a byte on the board -------------------------------------------------------------------------
+say "board: a byte put on the simulated Uno and its answer, against a bare write and read"
+"$bin/simulated_board" "$build/board-firmware/uno_pins_2_to_9.elf" "$work/uno" "$work/uno.log" \
+    >"$work/uno.err" 2>&1 &
+servers+=($!)
+for _ in $(seq 100); do [ -s "$work/uno.log" ] && break; sleep 0.1; done
+[ -s "$work/uno.log" ] || { echo "run.sh: the simulated board did not start" >&2; cat "$work/uno.err" >&2; exit 1; }
+"$bin/board_bench" "$work/uno" "$runs" 200 >"$work/board.txt" 2>&1 ||
+    { cat "$work/board.txt" >&2; exit 1; }
+board_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/board.txt"; }
+board_open=$(board_value open_us)
+board_put=$(board_value put_us)
+board_bare=$(board_value bare_us)
+
 # --- RESULTS.md --------------------------------------------------------------------------------------
 say "writing $results"
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
@@ -259,6 +274,7 @@ r_big=$(ratio "$load_big" "$cat_big")
 r_readout=$(ratio "$readout_page" "$readout_floor")
 r_win_frame=$(ratio "$win_frame_app" "$win_frame_floor")
 r_win_rss=$(ratio "$win_rss_app" "$win_rss_floor")
+r_board=$(ratio "$board_put" "$board_bare")
 rss_above=$((${rss_big%.*} - ${rss_small%.*}))
 {
     cat <<EOF
@@ -290,10 +306,12 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 | 6b. Peak resident memory of those runs under Wine, median | $win_rss_app KiB | $win_rss_floor KiB (same) | $r_win_rss | ≤ 1.10 | $(meets "$r_win_rss" "<=" 1.10) |
 | 6c. Size of \`segmentor.exe\` | $size_window bytes | – | – | ≤ 1048576 | $(meets "$size_window" "<=" 1048576) |
 | 6d. Size of \`segcode.exe\` | $size_segcode bytes | – | – | ≤ 1572864 | $(meets "$size_segcode" "<=" 1572864) |
+| 7. A byte put on the simulated Uno through the board link until its answer, over a pseudo-terminal, median of $runs rounds of 200 | $(fixed "$board_put" 0) µs | $(fixed "$board_bare" 0) µs (the same bytes written and the answer read to its line end by hand) | $r_board | ≤ 1.5 | $(meets "$r_board" "<=" 1.5) |
 
 The text floor against the empty floor: start-up $(ratio "$frame_text" "$frame_floor"), memory
 $(ratio "$rss_text" "$rss_floor"). From the close request to the end of the process Segmentor takes
 $(fixed "$close_app" 1) ms, saving its settings included, and the empty floor $(fixed "$close_floor" 1) ms.
+Opening the link to the simulated Uno and being greeted takes $(fixed "$board_open" 0) µs.
 
 EOF
     cat "$here/notes.md"

@@ -1,7 +1,9 @@
 #include "command_line.h"
 
+#include "board_protocol.h"
 #include "colon_digits.h"
 #include "commands.h"
+#include "firmware.h"
 #include "input_error.h"
 #include "message_text.h"
 #include "text_listing.h"
@@ -30,6 +32,38 @@ ColonDigits colonDigits(std::string_view text) {
     }
 }
 
+// A serial speed; the fault named after the option. Only the speeds every system sets are taken,
+// so that a board the firmware was written for is reached at the same speed everywhere.
+unsigned baudRate(std::string_view text) {
+    const bool digits = !text.empty() && text.size() <= 7 &&
+                        std::ranges::all_of(text, [](char ch) { return ch >= '0' && ch <= '9'; });
+    unsigned baud = 0;
+    for (const char ch : digits ? text : std::string_view())
+        baud = baud * 10 + static_cast<unsigned>(ch - '0');
+    if (!digits || !isSupportedBaudRate(baud))
+        throw UsageError("--baud: " + quoted(text) +
+                         " is no speed this program sets; the speeds are " +
+                         supportedBaudRateList());
+    return baud;
+}
+
+// The board's pins for Q0 to Q7; the fault named after the option.
+FirmwarePins firmwarePins(std::string_view text) {
+    try {
+        return parseFirmwarePins(text);
+    } catch (const InputError& error) {
+        throw UsageError(std::string("--pins: ") + error.what());
+    }
+}
+
+// The value of an option that names something, which an empty value cannot.
+const std::string& nameGiven(const std::string& value, std::string_view option,
+                             std::string_view what) {
+    if (value.empty())
+        throw UsageError("option '" + std::string(option) + "' needs " + std::string(what));
+    return value;
+}
+
 struct OptionRule;
 
 // The line being read, with what can only be checked once the whole line is known.
@@ -37,8 +71,8 @@ struct ParsedLine {
     CommandLine line;
     bool versionAsked = false;
     std::optional<std::string> formatName;
-    // The last option given that only some commands take.
-    const OptionRule* restrictedOption = nullptr;
+    // The options given that only some commands take, in the order given.
+    std::vector<const OptionRule*> restrictedOptions;
 };
 
 struct OptionRule {
@@ -59,9 +93,7 @@ constexpr OptionRule OptionRules[] = {
      [](ParsedLine& parsed, const std::string&) { parsed.line.invert = false; }},
     {"--sav", true, false,
      [](ParsedLine& parsed, const std::string& value) {
-         if (value.empty())
-             throw UsageError("option '--sav' needs a file name");
-         parsed.line.savPath = value;
+         parsed.line.savPath = nameGiven(value, "--sav", "a file name");
      }},
     {"--wiring", true, false,
      [](ParsedLine& parsed, const std::string& value) {
@@ -83,6 +115,14 @@ constexpr OptionRule OptionRules[] = {
      [](ParsedLine& parsed, const std::string& value) { parsed.line.digits = digitCount(value); }},
     {"--colon", true, true,
      [](ParsedLine& parsed, const std::string& value) { parsed.line.colon = colonDigits(value); }},
+    {"--serial", true, true,
+     [](ParsedLine& parsed, const std::string& value) {
+         parsed.line.serialPort = nameGiven(value, "--serial", "a port's name");
+     }},
+    {"--baud", true, true,
+     [](ParsedLine& parsed, const std::string& value) { parsed.line.baud = baudRate(value); }},
+    {"--pins", true, true,
+     [](ParsedLine& parsed, const std::string& value) { parsed.line.pins = firmwarePins(value); }},
 };
 
 bool takes(const CommandRow& command, const OptionRule& rule) {
@@ -125,7 +165,7 @@ void applyOption(ParsedLine& parsed, const std::vector<std::string>& args, std::
         }
         rule.apply(parsed, value);
         if (rule.restricted)
-            parsed.restrictedOption = &rule;
+            parsed.restrictedOptions.push_back(&rule);
         return;
     }
     throw UsageError("unknown option " + quoted(arg) + " (see 'segcode --help')");
@@ -221,12 +261,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     line.command = command;
     if (line.savPath && line.wiring)
         throw UsageError("--sav and --wiring cannot be used together");
-    if (parsed.restrictedOption && !takes(*command, *parsed.restrictedOption))
-        throw UsageError("option '" + std::string(parsed.restrictedOption->name) + "' belongs to " +
-                         ownersText(*parsed.restrictedOption));
+    for (const OptionRule* rule : parsed.restrictedOptions) {
+        if (!takes(*command, *rule))
+            throw UsageError("option '" + std::string(rule->name) + "' belongs to " +
+                             ownersText(*rule));
+    }
     try {
         if (parsed.formatName && command->formats == FormatChoice::Wiring)
             line.wiringFormat = formatNamed(wiringFormats(), *parsed.formatName).format;
+        else if (parsed.formatName && command->formats == FormatChoice::Firmware)
+            line.firmwareFormat = formatNamed(firmwareFormats(), *parsed.formatName).format;
         else if (parsed.formatName)
             line.format = formatNamed(listingFormats(), *parsed.formatName).format;
     } catch (const InputError& error) {

@@ -5,6 +5,7 @@
 
 #include "code_listing.h"
 #include "display_view.h"
+#include "firmware.h"
 #include "formats.h"
 #include "segment_code.h"
 #include "wiring_report.h"
@@ -16,10 +17,22 @@
 #include <string>
 #include <string_view>
 
-enum class Command { Help, Version, Table, Font, Text, Encode, Decode, Wiring, Discover };
+enum class Command {
+    Help,
+    Version,
+    Table,
+    Font,
+    Text,
+    Encode,
+    Decode,
+    Wiring,
+    Discover,
+    Firmware,
+    Ports,
+};
 
 // Which table of formats --format picks from.
-enum class FormatChoice { None, Listing, Wiring };
+enum class FormatChoice { None, Listing, Wiring, Firmware };
 
 enum class OperandUse { None, Required, Optional };
 
@@ -35,7 +48,7 @@ struct CommandRow {
     FormatChoice formats;
     // The options that only some commands take, among them this one's (besides the options of
     // every command).
-    std::array<std::string_view, 3> ownOptions;
+    std::array<std::string_view, 5> ownOptions;
     // The command's help, before and after the list of its formats.
     std::string_view help;
     std::string_view helpEnd;
@@ -59,6 +72,12 @@ struct CommandLine {
     std::optional<std::size_t> digits;
     // The digits whose points light the colon, for text.
     ColonDigits colon;
+    // The serial port of a board to show the byte on, and its speed when one is given.
+    std::optional<std::string> serialPort;
+    std::optional<unsigned> baud;
+    // The board's pins for Q0 to Q7, and the format, for firmware.
+    std::optional<FirmwarePins> pins;
+    FirmwareFormat firmwareFormat = FirmwareFormat::Arduino;
     // The segment letters of encode, the byte of decode or the string of text, as given.
     std::string operand;
 };

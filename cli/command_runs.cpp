@@ -1,5 +1,6 @@
 #include "command_runs.h"
 
+#include "board_commands.h"
 #include "byte_text.h"
 #include "code_listing.h"
 #include "digit_picture.h"
@@ -125,7 +126,13 @@ void runFont(const CommandContext& context) {
 
 void runText(const CommandContext& context) {
     const CommandLine& line = context.line;
-    printListing(context, textOf(line, wiringFor(context)));
+    const CodeListing listing = textOf(line, wiringFor(context));
+    if (line.serialPort && listing.entries.size() != 1)
+        throw UsageError("--serial shows one digit, and " + quoted(line.operand) + " takes " +
+                         std::to_string(listing.entries.size()));
+    printListing(context, listing);
+    if (line.serialPort)
+        showOnBoard(context, listing.entries.front().code);
 }
 
 void runEncode(const CommandContext& context) {
@@ -138,6 +145,7 @@ void runEncode(const CommandContext& context) {
         context.err << "segcode: warning: " << portBitName(stray.bit) << " also lights "
                     << segmentList(seenThrough(stray.segments, context.line.view)) << '\n';
     }
+    showOnBoard(context, code);
 }
 
 void runDecode(const CommandContext& context) {
@@ -154,6 +162,8 @@ void runDecode(const CommandContext& context) {
     if (const std::uint8_t unwired = unwiredBits(wiring.masks))
         printLabelled(out, "unwired", portBitNames(unwired, " "));
     out << '\n' << digitPicture(lit);
+    // The port carries BYTE itself; --invert only says how the display reads it.
+    showOnBoard(context, code);
 }
 
 void runWiring(const CommandContext& context) {
@@ -166,7 +176,15 @@ void runWiring(const CommandContext& context) {
 
 void runDiscover(const CommandContext& context) {
     PortWiring wiring = wiringFor(context);
+    BoardLink link;
+    PortShow showOnPort;
+    if (context.line.serialPort) {
+        openBoard(link, context.line);
+        showOnPort = [&link](std::uint8_t byte) { putOnBoard(link, byte); };
+    }
     wiring.masks = discoverWiring(context.in.answers, context.in.fromTerminal, context.err,
-                                  wiring.invert, context.line.view);
+                                  wiring.invert, context.line.view, showOnPort);
+    if (showOnPort)
+        showOnPort(shownCode(0, wiring.invert));
     context.out << wiringReport(wiring, context.line.wiringFormat);
 }

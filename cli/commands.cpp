@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "board_commands.h"
 #include "command_runs.h"
 #include "help_texts.h"
 #include "message_text.h"
@@ -32,7 +33,7 @@ constexpr CommandRow Commands[] = {
      OperandUse::Required,
      "text needs the text to show, e.g. 'segcode text 12.5'",
      FormatChoice::Listing,
-     {"--format", "--digits", "--colon"},
+     {"--format", "--digits", "--colon", "--serial", "--baud"},
      TextHelp,
      TextHelpEnd,
      runText},
@@ -41,7 +42,7 @@ constexpr CommandRow Commands[] = {
      OperandUse::Required,
      "encode needs the segments to light, e.g. 'segcode encode abdeg'",
      FormatChoice::None,
-     {},
+     {"--serial", "--baud"},
      EncodeHelp,
      "",
      runEncode},
@@ -50,7 +51,7 @@ constexpr CommandRow Commands[] = {
      OperandUse::Required,
      "decode needs a byte, e.g. 'segcode decode 0xDA'",
      FormatChoice::None,
-     {},
+     {"--serial", "--baud"},
      DecodeHelp,
      "",
      runDecode},
@@ -68,10 +69,28 @@ constexpr CommandRow Commands[] = {
      OperandUse::None,
      "",
      FormatChoice::Wiring,
-     {"--format"},
+     {"--format", "--serial", "--baud"},
      DiscoverHelp,
      DiscoverHelpEnd,
      runDiscover},
+    {"firmware",
+     Command::Firmware,
+     OperandUse::None,
+     "",
+     FormatChoice::Firmware,
+     {"--format", "--pins", "--baud"},
+     FirmwareHelp,
+     FirmwareHelpEnd,
+     runFirmware},
+    {"ports",
+     Command::Ports,
+     OperandUse::None,
+     "",
+     FormatChoice::None,
+     {},
+     PortsHelp,
+     "",
+     runPorts},
     {"help", Command::Help, OperandUse::Optional, "", FormatChoice::None, {}, "", "", runHelp},
     {"", Command::Version, OperandUse::None, "", FormatChoice::None, {}, "", "", runVersion},
 };

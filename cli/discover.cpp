@@ -53,23 +53,30 @@ std::optional<SegmentSet> answeredSegment(std::string_view answer) {
     return segmentBit(*segment);
 }
 
-std::string question(int k, bool invert) {
+std::string question(int k, bool invert, bool onBoard) {
     const std::uint8_t code = discoveryByte(k, invert);
-    return portBitName(k) + ": put " + hexText(code) + " (" + std::to_string(code) + ", " +
-           binaryText(code) + ") on the port. Which segment lights (a-h, or - for none)?";
+    const std::string byte =
+        hexText(code) + " (" + std::to_string(code) + ", " + binaryText(code) + ")";
+    return portBitName(k) +
+           (onBoard ? ": the board shows " + byte + "." : ": put " + byte + " on the port.") +
+           " Which segment lights (a-h, or - for none)?";
 }
 
 } // namespace
 
 SegmentMaskTable discoverWiring(std::istream& answers, bool answersFromTerminal,
-                                std::ostream& prompts, bool invert, DisplayView view) {
+                                std::ostream& prompts, bool invert, DisplayView view,
+                                const PortShow& showOnPort) {
     SegmentMaskTable masks{};
     for (int k = 0; k < PortBitCount; ++k) {
+        if (showOnPort)
+            showOnPort(discoveryByte(k, invert));
         std::optional<SegmentSet> seen;
         while (!seen) {
             // A person types the answer after the question; answers from elsewhere bring no line
             // end of their own, so the question ends its line.
-            prompts << question(k, invert) << (answersFromTerminal ? ' ' : '\n') << std::flush;
+            prompts << question(k, invert, static_cast<bool>(showOnPort))
+                    << (answersFromTerminal ? ' ' : '\n') << std::flush;
             std::string line;
             if (!readAnswer(answers, line, k))
                 throw UsageError("the answers ended before " + portBitName(k) +

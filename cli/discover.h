@@ -7,11 +7,16 @@
 #include "segment_code.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
 
 // The longest answer line read; a longer one is refused before more of it is kept, so that memory
 // stays flat whatever comes in.
 inline constexpr std::size_t MaxAnswerLength = 1024;
+
+// Puts a byte on the port of a board, returning once the board shows it.
+using PortShow = std::function<void(std::uint8_t byte)>;
 
 // Asks about Q0 to Q7 in order. An answer is one line: a segment letter a to h in either case, or
 // '-' for a bit that lights nothing; blanks around it are ignored. The viewer names what they see,
@@ -19,6 +24,9 @@ inline constexpr std::size_t MaxAnswerLength = 1024;
 // segment named for several bits gets them all, with a warning. An answer that cannot be read is
 // asked again when the answers come from a terminal, and throws UsageError otherwise; so does an
 // input that ends before the eighth answer, and, from anywhere, a line longer than
-// MaxAnswerLength. The bytes to put on the port are complemented under invert.
+// MaxAnswerLength. The bytes to put on the port are complemented under invert. With showOnPort,
+// each byte is put on the port that way before its question, which then says the board shows
+// it; without, the question asks the person to put it there.
 SegmentMaskTable discoverWiring(std::istream& answers, bool answersFromTerminal,
-                                std::ostream& prompts, bool invert, DisplayView view);
+                                std::ostream& prompts, bool invert, DisplayView view,
+                                const PortShow& showOnPort = {});

@@ -19,6 +19,8 @@ Commands:
   decode BYTE      the segments and character a byte shows
   wiring           the wiring in effect, checked, in several forms
   discover         find the wiring by asking which segment each bit lights
+  firmware         a program for a board that puts the bytes on its pins
+  ports            the serial ports a board may be on
   help [COMMAND]   this help, or the help of COMMAND
 
 Options for every command:
@@ -60,8 +62,14 @@ them, and decode says what the viewer sees. Turned over, a and d, b and e,
 c and f change places; in a mirror b and f, c and e do. The point h keeps its
 bit, since no segment lies where a turned or mirrored point would appear.
 
+On a real display: 'segcode firmware' writes a program for an Arduino or
+MicroPython board that puts the bytes it is sent on eight pins; encode,
+decode, text and discover then take --serial DEVICE and show their byte on
+that board ('segcode help encode').
+
 Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad
-argument or a settings file that cannot be read.
+argument, a settings file that cannot be read, or a board that cannot be
+reached or does not answer.
 )";
 
 inline constexpr std::string_view TableHelp =
@@ -192,7 +200,8 @@ reads as a negative number, such as -12.5 or -.5, is taken as it stands; put
 
 The exports name the array SEGMENT_TEXT in Python and Rust; the Verilog and
 VHDL decoders segment_text take the digit on the narrowest index that reaches
-every digit, one bit at least. 'segcode help table' shows them.
+every digit, one bit at least. 'segcode help table' shows them. --serial
+takes a text of one digit, whose byte the board then shows.
 
 The options --sav, --wiring, --invert, --no-invert, --flip and --mirror apply
 as for every command (see 'segcode --help').
@@ -213,7 +222,8 @@ also drives a segment not named, a warning on standard error says so, e.g.
 "warning: Q3 also lights d"; table, font and text name such shared bits in
 their first comment. A segment given twice is refused. The options --sav, --wiring, --invert,
 --no-invert, --flip and --mirror apply as for every command (see
-'segcode --help').
+'segcode --help'). With --serial, the board shows the byte printed, so under
+--invert it gets the complement.
 )";
 
 inline constexpr std::string_view DecodeHelp = R"(Usage: segcode decode [OPTION]... BYTE
@@ -225,7 +235,8 @@ drive no segment, and a picture of the display. BYTE is decimal
 (218), hexadecimal after 0x or $ (0xDA, $DA) or binary after 0b (0b11011010),
 in the forms --wiring takes; a negative number needs no --.
 With --flip or --mirror the segments, the character and the picture are what
-the viewer sees.
+the viewer sees. With --serial, the board gets BYTE as it is, so that its
+display shows what decode prints, --invert or not.
 
 The options --sav, --wiring, --invert, --no-invert, --flip and --mirror apply
 as for every command (see 'segcode --help').
@@ -275,4 +286,66 @@ a segment is asked again on a terminal, and is an error (status 2) when the
 answers come from elsewhere. Answers that end early: status 2 and nothing on
 standard output. With --flip or --mirror, answer with what you see; segcode
 turns it into the display's own segment.
+
+With --serial, segcode puts each byte on the board itself before it asks, Q0
+first, and leaves the display dark at the end; only the answers are typed.
+)";
+
+inline constexpr std::string_view FirmwareHelp =
+    R"(Usage: segcode firmware --pins P0,P1,P2,P3,P4,P5,P6,P7 [--format FORMAT]
+                       [--baud N]
+
+Prints a program for a board that puts every byte it is sent over its serial
+port on eight pins, pin P0 driving Q0 and so on, so that segcode --serial and
+the window show their bytes on a real display. The pins are low from the
+start. The program's first comment says which pin drives which bit, the
+speed, and how to load it with the Arduino IDE, arduino-cli or mpremote.
+
+  $ segcode firmware --pins 2,3,4,5,6,7,8,9 > board/board.ino
+  $ segcode firmware --pins 2,3,4,5,6,7,8,9 --format micropython > main.py
+
+  --pins P0,...,P7 the board's pin numbers that drive Q0 to Q7, each from 0
+                   to 255 and each once
+  --baud N         the sketch's serial speed, 115200 unless given
+  --format FORMAT
+)";
+
+inline constexpr std::string_view FirmwareHelpEnd = R"(
+The sketch uses nothing of the Arduino core but Serial, pinMode and
+digitalWrite, so it builds unchanged for the Uno, the Nano, the Mega and the
+ESP32 and RP2040 cores. Pins 0 and 1 are the serial line of the Uno, the Nano
+and the Mega; the sketch says so when they are among the pins, and segcode
+warns. The MicroPython program talks over the board's REPL port, whose speed
+is the board's own, so it takes no --baud.
+
+The protocol is text, for a serial terminal too: the board greets with
+"Segmentor board 1"; a line of two hexadecimal digits, such as DA, puts that
+byte on the pins, and the board answers "ok DA" once they show it; a line
+with ? asks for the greeting again.
+)";
+
+inline constexpr std::string_view PortsHelp = R"(Usage: segcode ports
+
+Lists the serial ports a board may be on, one a line, each the name to give
+--serial, on Linux with the device it leads to: first the stable names under
+/dev/serial/by-id, then the USB serial devices /dev/ttyACM* and /dev/ttyUSB*
+that no such name leads to. On Windows it lists the COM ports the system
+knows, with their drivers' device names. When there is none, it says so on
+standard error and exits with status 0.
+)";
+
+// The options of the commands that show their byte on a board, after their own help.
+inline constexpr std::string_view SerialHelp = R"(
+On a board that runs the program of 'segcode firmware':
+  --serial DEVICE  once the output is printed, put the byte on the board on
+                   the serial port DEVICE (/dev/ttyACM0, COM3; 'segcode
+                   ports' lists them) and wait until the board says its pins
+                   show it
+  --baud N         the board's serial speed, 115200 unless given
+
+Opening the port resets most Arduino boards, which then take a second or two
+to greet. A port that is missing, busy or refused, a board that does not
+greet within a few seconds or does not answer a byte within a second, a
+device that is no such board and a board that goes away are each one line on
+standard error and exit status 2.
 )";

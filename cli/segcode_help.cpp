@@ -30,6 +30,8 @@ std::string formatsHelp(FormatChoice formats) {
         return formatHelp(listingFormats());
     case FormatChoice::Wiring:
         return formatHelp(wiringFormats());
+    case FormatChoice::Firmware:
+        return formatHelp(firmwareFormats());
     }
     return std::string();
 }
@@ -39,5 +41,8 @@ std::string formatsHelp(FormatChoice formats) {
 std::string helpText(const CommandRow* topic) {
     if (!topic || topic->help.empty())
         return std::string(OverviewHelp);
-    return std::string(topic->help) + formatsHelp(topic->formats) + std::string(topic->helpEnd);
+    const bool showsOnBoard =
+        std::ranges::find(topic->ownOptions, "--serial") != topic->ownOptions.end();
+    return std::string(topic->help) + formatsHelp(topic->formats) + std::string(topic->helpEnd) +
+           std::string(showsOnBoard ? SerialHelp : "");
 }

@@ -3,6 +3,7 @@
 #include "byte_text.h"
 #include "listing_header.h"
 #include "listing_labels.h"
+#include "source_comment.h"
 #include "wiring_text.h"
 
 #include <cctype>
@@ -14,34 +15,6 @@ std::string screamingName(ListingKind kind) {
     for (char& ch : name)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return name;
-}
-
-// A glyph such as "*" or "/" next to the other could close or nest a /* */ comment; a space
-// between the two keeps the text readable and the comment whole.
-std::string blockCommentSafe(const std::string& text) {
-    std::string safe;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        safe += text[i];
-        const bool pair = i + 1 < text.size() && ((text[i] == '*' && text[i + 1] == '/') ||
-                                                  (text[i] == '/' && text[i + 1] == '*'));
-        if (pair)
-            safe += ' ';
-    }
-    return safe;
-}
-
-std::string blockComment(const std::vector<std::string>& lines) {
-    std::string text = "/* ";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i > 0 ? "\n   " : "") + blockCommentSafe(lines[i]);
-    return text + " */\n";
-}
-
-std::string lineComment(const std::vector<std::string>& lines, const std::string& mark) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += mark + ' ' + line + '\n';
-    return text;
 }
 
 std::string entryCount(const CodeListing& listing) {

@@ -20,8 +20,9 @@ std::optional<std::uint8_t> maskValue(std::string_view text) {
     return byte.value;
 }
 
-// The fields between the commas; blanks next to a comma belong to the comma.
-std::vector<std::string_view> maskFields(std::string_view text) {
+} // namespace
+
+std::vector<std::string_view> commaFields(std::string_view text) {
     std::vector<std::string_view> fields;
     while (true) {
         const std::size_t comma = text.find(',');
@@ -38,8 +39,6 @@ std::vector<std::string_view> maskFields(std::string_view text) {
         text.remove_prefix(comma + 1);
     }
 }
-
-} // namespace
 
 std::string portBitName(int k) {
     return "Q" + std::to_string(k);
@@ -149,7 +148,7 @@ SegmentMaskTable parseWiring(std::string_view text) {
     }
     if (hasOrderPrefix(text))
         return parseWiringOrder(text.substr(OrderPrefix.size()));
-    const std::vector<std::string_view> fields = maskFields(text);
+    const std::vector<std::string_view> fields = commaFields(text);
     SegmentMaskTable masks{};
     for (Segment s = 0; s < SegmentCount && s < static_cast<Segment>(fields.size()); ++s) {
         const std::optional<std::uint8_t> mask = maskValue(fields[s]);

@@ -18,6 +18,10 @@
 // "Q0" to "Q7".
 std::string portBitName(int k);
 
+// The fields of a list separated by commas, as a mask list is written: blanks next to a comma
+// belong to the comma, and all others to their field.
+std::vector<std::string_view> commaFields(std::string_view text);
+
 // The bit a name "Q0" to "Q7" (or "q0" to "q7") stands for; nullopt for anything else.
 std::optional<int> portBitNamed(std::string_view name);
 

@@ -31,8 +31,11 @@ std::error_code makeFoldersFor(const std::string& path);
 // (so even for root), one the caller may not write, and anything but a regular file are left as
 // they are.
 //
-// On Windows a replaced file keeps its attributes, and one with the read-only attribute is left as
-// it is; the rename is MoveFileExW's, written through to the disk.
+// On Windows a replaced file keeps its access rules, owner where the user may set it, attributes,
+// creation time and further streams (kept_properties.h); the rename is MoveFileExW's, written
+// through to the disk. A file with the read-only attribute is left as it is. A file that another
+// program holds open without sharing its deletion cannot be replaced, nor one whose access rules
+// the user may not give a new file; either is rewritten in place where the user may write it.
 //
 // A file rewritten in place keeps its identity, owner and mode. It must have no other name, so
 // that the write cannot reach another file through a hard link. Should the program end part-way,

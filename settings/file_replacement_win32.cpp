@@ -1,5 +1,6 @@
 #include "file_replacement.h"
 
+#include "kept_properties.h"
 #include "own_links.h"
 #include "settings_fault.h"
 #include "system_error.h"
@@ -14,16 +15,6 @@ namespace {
 
 // FILETIME counts in units of 100 ns.
 constexpr ULONGLONG FileTimeUnitsPerSecond = 10'000'000;
-// The attributes a person may give the file that a replacement carries over; read-only files are
-// never replaced, and the others belong to the system.
-constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                 FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-struct SearchCloser {
-    void operator()(HANDLE search) const { ::FindClose(search); }
-};
-using OwnedSearch = std::unique_ptr<void, SearchCloser>;
-
 ULONGLONG fileTimeValue(const FILETIME& time) {
     return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
 }
@@ -115,40 +106,34 @@ std::error_code syncFile(HANDLE file) {
     return ::FlushFileBuffers(file) ? std::error_code() : lastSystemError();
 }
 
-// A folder the user may not change refuses the new file or the rename; any other failure is the
-// disk's or the file's.
-bool folderRefuses(const std::error_code& error) {
-    return error == std::errc::permission_denied;
+// A folder the user may not change refuses the new file or the rename, and a file another program
+// holds open without sharing its deletion (a sync client, an editor) refuses to be replaced, while
+// both may still let the file itself be written; any other failure is the disk's or the file's.
+bool replacementRefused(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::device_or_resource_busy;
 }
 
-// The replacement takes over the attributes a person gave the file it replaces.
-std::error_code adoptAttributes(HANDLE file, const LinkedFile& target) {
-    if (!target.existing || (target.existing->attributes & KeptAttributes) == 0)
-        return {};
-    FILE_BASIC_INFO basic{};
-    basic.FileAttributes = target.existing->attributes & KeptAttributes;
-    return ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic)
-               ? std::error_code()
-               : lastSystemError();
-}
-
-std::error_code writeTemporary(HANDLE file, const LinkedFile& target, std::string_view content) {
+std::error_code writeTemporary(HANDLE file, const std::filesystem::path& path,
+                               const LinkedFile& target, std::string_view content) {
     if (std::error_code error = writeFromStart(file, content))
         return error;
-    if (std::error_code error = adoptAttributes(file, target))
+    if (std::error_code error = keepProperties(file, path, target))
         return error;
     return syncFile(file);
 }
 
-// Writes a new file in the folder and renames it over the target; the new file is removed
-// again when anything fails.
+// Writes a new file in the folder, gives it what the old one carries besides its content, and
+// renames it over the target in one step, so that the old file stays whole until the new one
+// takes its name; the new file is removed again when anything fails. ReplaceFileW would carry the
+// same over, but it moves the old file away before the new one takes its place, and an end of
+// the program in between would leave no file.
 std::error_code replaceThroughTemporary(const LinkedFile& target, std::string_view content) {
     removeLeftovers(target.path);
     std::filesystem::path temporary;
     OwnedHandle file = createTemporary(target.path, temporary);
     if (!file)
         return lastSystemError();
-    std::error_code error = writeTemporary(file.get(), target, content);
+    std::error_code error = writeTemporary(file.get(), temporary, target, content);
     // The rename needs the file closed, since it was opened without sharing its deletion.
     if (!::CloseHandle(file.release()) && !error)
         error = lastSystemError();
@@ -231,7 +216,7 @@ std::error_code replaceFileContent(const std::string& path, std::string_view con
     if (std::error_code refusal = writeRefusal(target))
         return refusal;
     const std::error_code error = replaceThroughTemporary(target, content);
-    if (folderRefuses(error) && target.existing)
+    if (replacementRefused(error) && target.existing)
         return rewriteInPlace(target, content);
     return error;
 }

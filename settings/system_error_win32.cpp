@@ -22,6 +22,10 @@ constexpr ErrorMeaning Meanings[] = {
     {ERROR_BAD_NETPATH, std::errc::no_such_file_or_directory},
     {ERROR_BAD_NET_NAME, std::errc::no_such_file_or_directory},
     {ERROR_ACCESS_DENIED, std::errc::permission_denied},
+    // Another program holds the file open in a way that forbids this access, or has locked the
+    // part of it that this access touches.
+    {ERROR_SHARING_VIOLATION, std::errc::device_or_resource_busy},
+    {ERROR_LOCK_VIOLATION, std::errc::device_or_resource_busy},
     {ERROR_WRITE_PROTECT, std::errc::read_only_file_system},
     {ERROR_FILE_EXISTS, std::errc::file_exists},
     {ERROR_ALREADY_EXISTS, std::errc::file_exists},

@@ -13,10 +13,6 @@ constexpr std::wstring_view DevicePrefix = L"\\\\.\\";
 constexpr std::wstring_view SharePrefix = L"\\\\";
 constexpr std::wstring_view LongSharePrefix = L"\\\\?\\UNC\\";
 
-struct LocalFreer {
-    void operator()(void* memory) const { ::LocalFree(memory); }
-};
-
 // What GetTokenInformation gives for one class of the process's token; empty when it fails.
 std::vector<unsigned char> tokenInformation(HANDLE token, TOKEN_INFORMATION_CLASS kind) {
     DWORD size = 0;
@@ -83,7 +79,7 @@ bool ownedByUser(HANDLE handle) {
     if (::GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
                           nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
         return false;
-    const std::unique_ptr<void, LocalFreer> ownedDescriptor(descriptor);
+    const OwnedLocalMemory ownedDescriptor(descriptor);
     HANDLE token = nullptr;
     if (!owner || !::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
         return false;

@@ -19,6 +19,18 @@ struct HandleCloser {
 };
 using OwnedHandle = std::unique_ptr<void, HandleCloser>;
 
+// A search of FindFirstFileExW or FindFirstStreamW, ended with FindClose.
+struct SearchCloser {
+    void operator()(HANDLE search) const { ::FindClose(search); }
+};
+using OwnedSearch = std::unique_ptr<void, SearchCloser>;
+
+// Memory that the system allocated for the caller with LocalAlloc, such as a security descriptor.
+struct LocalFreer {
+    void operator()(void* memory) const { ::LocalFree(memory); }
+};
+using OwnedLocalMemory = std::unique_ptr<void, LocalFreer>;
+
 // Takes over a handle that a Create... function returned; empty for INVALID_HANDLE_VALUE.
 inline OwnedHandle ownedHandle(HANDLE handle) {
     return OwnedHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);

@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the window's built-in picture and the program icon and writes them into ui/resources, and
-the same icon for the Windows programs into packaging/windows.
+"""Draws the window's built-in picture and the program icon and writes them into ui/resources.
+The Windows programs carry the icon that packaging/draw_icon.py draws at each of their sizes.
 
 The picture is a 107 x 101 uncompressed 24-bit BMP: a red seven-segment "8." on black. Black is
 its transparent colour, so its bottom-left pixel and its whole last column stay black.
 The icon is a 32 x 32 PNG in the standard 16-colour palette, with one more palette entry, fully
 transparent, standing for the mask that makes its rounded corners transparent. Qt reads PNG with
-its own built-in reader, so loading the icon needs no image plug-in. The Windows icon is the same
-drawing as an ICO file with one 32 x 32 image of 4 bits a pixel in that palette and a 1-bit mask.
+its own built-in reader, so loading the icon needs no image plug-in.
 
 Run it from anywhere; it needs nothing beyond the Python standard library.
 """
@@ -18,7 +17,6 @@ import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 RESOURCES = ROOT / "ui" / "resources"
-WINDOWS_RESOURCES = ROOT / "packaging" / "windows"
 
 # The standard 16-colour palette as (red, green, blue), in its usual index order.
 PALETTE16 = [
@@ -122,38 +120,11 @@ def png_bytes(size, canvas, opaque):
             png_chunk(b"IEND", b""))
 
 
-def ico_bytes(size, canvas, opaque):
-    """An ICO file of one image: its colours at 4 bits a pixel, then the mask at 1 bit a pixel, in
-    which a set bit lets the background through; both run from the bottom row up. A masked pixel
-    has the colour black, so that the screen shows through unchanged."""
-    colour_rows = bytearray()
-    mask_rows = bytearray()
-    for y in reversed(range(size)):
-        indices = [canvas[y][x] if opaque[y][x] else BLACK for x in range(size)]
-        colour_rows += bytes((indices[x] << 4) | indices[x + 1] for x in range(0, size, 2))
-        mask = 0
-        for x in range(size):
-            mask = (mask << 1) | (0 if opaque[y][x] else 1)
-        mask_rows += mask.to_bytes(size // 8, "big")
-    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE16)
-    image_size = len(colour_rows) + len(mask_rows)
-    # The height counts the colour rows and the mask rows together.
-    info_header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0, image_size, 0, 0,
-                              len(PALETTE16), 0)
-    image = info_header + palette + bytes(colour_rows) + bytes(mask_rows)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", size, size, len(PALETTE16), 0, 1, 4, len(image),
-                        len(directory) + 16)
-    return directory + entry + image
-
-
 def main():
     RESOURCES.mkdir(parents=True, exist_ok=True)
     (RESOURCES / "picture.bmp").write_bytes(bmp_bytes(*draw_picture()))
     icon = draw_icon()
     (RESOURCES / "mainicon.png").write_bytes(png_bytes(*icon))
-    WINDOWS_RESOURCES.mkdir(parents=True, exist_ok=True)
-    (WINDOWS_RESOURCES / "mainicon.ico").write_bytes(ico_bytes(*icon))
 
 
 if __name__ == "__main__":

@@ -1,15 +1,19 @@
 #!/bin/sh
 # Builds the Windows installer from segmentor.wxs with wixl, then adds with msibuild what this
-# wixl cannot express: segcode.exe's folder on the system PATH.
-# Usage: build_msi.sh VERSION FILES OUTPUT
+# wixl cannot express: segcode.exe's folder on the system PATH. Given sign.sh's arguments, it signs
+# the installer last.
+# Usage: build_msi.sh VERSION FILES OUTPUT [SIGN_ARGUMENTS...]
 #   VERSION  the product version, two or three numbers (1.0, 1.2.3); a newer one replaces an
 #            older one, an older one is refused
 #   FILES    the folder with segmentor.exe, segcode.exe, README.txt and LICENSE.txt, and
-#            shortcut-icon.exe, a program file holding the window's icon alone
-#   OUTPUT   the .msi to write; it appears only when it is complete
+#            shortcut-icon.exe, a program file holding the window's icon alone; a signed
+#            installer holds the programs as they are there, so sign them first
+#   OUTPUT   the .msi to write; it appears only when it is complete, and signed when it is to be
+#   SIGN_ARGUMENTS   sign.sh's arguments before the files: [-t TIMESTAMP_URL] CERT KEY
 set -eu
-[ $# -eq 3 ] || { echo "usage: $0 VERSION FILES OUTPUT" >&2; exit 2; }
+[ $# -ge 3 ] || { echo "usage: $0 VERSION FILES OUTPUT [SIGN_ARGUMENTS...]" >&2; exit 2; }
 version=$1 files=$2 output=$3
+shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Windows Installer compares major.minor.build, each field at most 255, 255 and 65535; a version
@@ -43,5 +47,8 @@ msibuild "$partial" \
         VALUES ('RemoveEnvironmentStrings', 3300)" \
     -q "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Sequence\`)
         VALUES ('WriteEnvironmentStrings', 5200)"
+if [ $# -gt 0 ]; then
+    sh "$here/sign.sh" "$@" "$partial"
+fi
 mv "$partial" "$output"
 trap - EXIT

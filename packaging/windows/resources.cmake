@@ -5,7 +5,7 @@ set(segmentorWindowsResources ${CMAKE_CURRENT_LIST_DIR})
 function(segmentor_windows_resources target description)
     set(PROGRAM_NAME ${target})
     set(PROGRAM_DESCRIPTION ${description})
-    set(PROGRAM_ICON ${segmentorWindowsResources}/mainicon.ico)
+    set(PROGRAM_ICON ${segmentorWindowsResources}/segmentor.ico)
     set(PROGRAM_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
     # Windows reads four numbers, missing ones being 0.
     set(quad)

@@ -14,7 +14,7 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
         {{}, "segcode: no command given; try 'segcode --help'"},
         {{"tabel"},
          "segcode: unknown command 'tabel'; the commands are table, font, text, encode, decode, "
-         "wiring, discover and help"},
+         "wiring, discover, firmware, ports and help"},
         {{"table", "--colour"}, "segcode: unknown option '--colour' (see 'segcode --help')"},
         {{"table", "extra"}, "segcode: unexpected argument 'extra'"},
         {{"table", "--format", "hexa"},
@@ -27,9 +27,34 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
         {{"table", "--format"}, "segcode: option '--format' needs a value"},
         {{"encode", "abdeg", "--dp"}, "segcode: option '--dp' belongs to the table command only"},
         {{"decode", "7", "--format=csv"},
-         "segcode: option '--format' belongs to the table, font, text, wiring and discover "
-         "commands"},
+         "segcode: option '--format' belongs to the table, font, text, wiring, discover and "
+         "firmware commands"},
         {{"font", "--dp"}, "segcode: option '--dp' belongs to the table command only"},
+        {{"font", "--dp", "--format", "c"},
+         "segcode: option '--dp' belongs to the table command only"},
+        {{"wiring", "--serial", "/dev/ttyACM0"},
+         "segcode: option '--serial' belongs to the text, encode, decode and discover commands"},
+        {{"encode", "a", "--serial", ""}, "segcode: option '--serial' needs a port's name"},
+        {{"encode", "a", "--baud", "12345"},
+         "segcode: --baud: '12345' is no speed this program sets; the speeds are 300, 600, 1200, "
+         "2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 460800, 500000, 921600, 1000000 "
+         "and 2000000"},
+        {{"encode", "a", "--baud=-9600"},
+         "segcode: --baud: '-9600' is no speed this program sets; the speeds are 300, 600, 1200, "
+         "2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 460800, 500000, 921600, 1000000 "
+         "and 2000000"},
+        {{"text", "12", "--serial", "/dev/ttyACM0"},
+         "segcode: --serial shows one digit, and '12' takes 2"},
+        {{"firmware"},
+         "segcode: firmware needs --pins P0,P1,...,P7, the board's pins for Q0 to Q7, e.g. --pins "
+         "2,3,4,5,6,7,8,9"},
+        {{"firmware", "--pins", "2,3,4,5,6,7,8,9", "--format", "micropython", "--baud", "9600"},
+         "segcode: --baud belongs to the Arduino sketch: a MicroPython board talks at the speed of "
+         "its own REPL port"},
+        {{"firmware", "--pins", "2,3,4,5,6,7,8,9", "--format", "c"},
+         "segcode: unknown format 'c'; the formats are arduino and micropython"},
+        {{"encode", "a", "--pins", "2,3,4,5,6,7,8,9"},
+         "segcode: option '--pins' belongs to the firmware command only"},
         {{"table", "--digits", "4"}, "segcode: option '--digits' belongs to the text command only"},
         {{"text", "12", "--digits"}, "segcode: option '--digits' needs a value"},
         {{"text", "12", "--digits", "0"},
@@ -94,7 +119,7 @@ TEST(Arguments, FaultsGiveOneLineOnStandardErrorAndStatusTwo) {
          "segcode: --wiring: '256' for segment h is not a mask; give 0 to 255 or Q0 to Q7"},
         {{"help", "frobnicate"},
          "segcode: no help for 'frobnicate'; the commands are table, font, text, encode, decode, "
-         "wiring and discover"},
+         "wiring, discover, firmware and ports"},
     };
     for (const Row& row : rows) {
         const SegcodeRun run = runSegcodeWith(row.args);
@@ -116,11 +141,11 @@ TEST(Arguments, HostileArgumentsGiveOneEscapedLine) {
         {"line end",
          {"foo\nbar"},
          "segcode: unknown command 'foo\\nbar'; the commands are table, font, text, encode, "
-         "decode, wiring, discover and help"},
+         "decode, wiring, discover, firmware, ports and help"},
         {"terminal title",
          {"\x1b]0;x\a"},
          "segcode: unknown command '\\x1b]0;x\\x07'; the commands are table, font, text, encode, "
-         "decode, wiring, discover and help"},
+         "decode, wiring, discover, firmware, ports and help"},
         {"NUL",
          {"text", std::string("a\0b", 3)},
          "segcode: '\\x00' (U+0000) has no glyph in the font (see 'segcode help font')"},

@@ -137,10 +137,10 @@ fi
 # escaped, characters named as typed.
 expect_fault "line end in a command" \
     "segcode: unknown command 'foo\\nbar'; the commands are table, font, text, encode, decode, \
-wiring, discover and help" "$segcode" "$(printf 'foo\nbar')"
+wiring, discover, firmware, ports and help" "$segcode" "$(printf 'foo\nbar')"
 expect_fault "escape sequence" \
     "segcode: unknown command '\\x1b]0;x\\x07'; the commands are table, font, text, encode, \
-decode, wiring, discover and help" "$segcode" "$(printf '\033]0;x\007')"
+decode, wiring, discover, firmware, ports and help" "$segcode" "$(printf '\033]0;x\007')"
 expect_fault "invalid UTF-8" \
     "segcode: the byte 0xC3 has no glyph in the font (see 'segcode help font')" \
     "$segcode" text "$(printf 'a\303')"

@@ -15,25 +15,25 @@ trap 'rm -rf "$WORK"' EXIT
 # space completes an empty word.
 readonly CASES=(
     "segcode t|table text"
-    "segcode |decode discover encode font help table text wiring"
+    "segcode |decode discover encode firmware font help ports table text wiring"
     "segcode e|encode"
     "segcode --f|--flip --format"
-    "segcode -|--colon --digits --dp --flip --format --help --invert --mirror --no-invert --sav --version --wiring -h"
+    "segcode -|--baud --colon --digits --dp --flip --format --help --invert --mirror --no-invert --pins --sav --serial --version --wiring -h"
     "segcode --no|--no-invert"
     "segcode table --d|--dp"
-    "segcode encode --|--flip --help --invert --mirror --no-invert --sav --version --wiring"
+    "segcode encode --|--baud --flip --help --invert --mirror --no-invert --sav --serial --version --wiring"
     "segcode --invert table -|--dp --flip --format --help --invert --mirror --no-invert --sav --version --wiring -h"
     "segcode --format |arduino asm bin c csv dec hex json picture python rust verilog vhdl"
     "segcode table --format h|hex"
     "segcode table --format=|arduino asm bin c csv dec hex json picture python rust verilog vhdl"
     "segcode table --format=c|c csv"
-    "segcode --format hex |decode discover encode font help table text wiring"
+    "segcode --format hex |decode discover encode firmware font help ports table text wiring"
     "segcode --wiring Q0,Q1 t|table text"
     "segcode --sav w|wiring.sav"
     "segcode --sav |boards other.txt wiring.sav"
     "segcode table --sav=b|boards"
     "segcode --sav table e|encode"
-    "segcode help |decode discover encode font table text wiring"
+    "segcode help |decode discover encode firmware font ports table text wiring"
     "segcode help table |"
     "segcode decode 0x|"
     "segcode -- t|table text"
@@ -46,6 +46,15 @@ readonly CASES=(
     "segcode text 12:34 --digits 4 --colon |2 2,3"
     "segcode text --colon=|2 2,3"
     "segcode text 23°C --f|--flip --format"
+    "segcode f|firmware font"
+    "segcode firmware --format |arduino micropython"
+    "segcode firmware --p|--pins"
+    "segcode firmware --pins |2,3,4,5,6,7,8,9"
+    "segcode encode a --serial |/dev/serial/by-id/usb-Arduino_Uno_1234-if00 /dev/ttyUSB0"
+    "segcode decode 7 --serial /dev/t|/dev/ttyUSB0"
+    "segcode discover --serial=/dev/s|/dev/serial/by-id/usb-Arduino_Uno_1234-if00"
+    "segcode encode a --serial w|wiring.sav"
+    "segcode text 8 --baud 11|115200"
 )
 
 # Completes LINE in the current shell and prints the completions, sorted, on one line.
@@ -67,9 +76,17 @@ complete_line() {
 }
 
 failures=0
-mkdir -p "$WORK/user/completions" "$WORK/files/boards"
+mkdir -p "$WORK/user/completions" "$WORK/files/boards" "$WORK/bin"
 cp "$SCRIPT" "$WORK/user/completions/segcode"
 touch "$WORK/files/wiring.sav" "$WORK/files/other.txt"
+# The segcode that completion asks for the ports: a board's stable name with its device, and a
+# device alone.
+cat >"$WORK/bin/segcode" <<'PORTS'
+#!/bin/sh
+[ "$1" = ports ] && printf '%s\n' '/dev/serial/by-id/usb-Arduino_Uno_1234-if00  /dev/ttyACM0' /dev/ttyUSB0
+PORTS
+chmod +x "$WORK/bin/segcode"
+export PATH="$WORK/bin:$PATH"
 
 for how in loader sourced; do
     results=$(

@@ -103,9 +103,9 @@ TEST_F(ReplaceFileContentTest, InPlaceRewriteGoesThroughALink) {
 // be what a crashed replacement left; anything else may be another program's, or a replacement
 // still in progress, and stays.
 TEST_F(ReplaceFileContentTest, EachReplacementRemovesItsOwnCrashedPredecessorsLeftovers) {
-    const std::time_t old = std::time(nullptr) - LeftoverAgeSeconds - 60;
-    const auto age = [this](const char* name, std::time_t when) {
-        const timespec times[2] = {{when, 0}, {when, 0}};
+    const std::time_t now = std::time(nullptr);
+    const auto age = [this, now](const char* name, std::time_t seconds) {
+        const timespec times[2] = {{now - seconds, 0}, {now - seconds, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, pathOf(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
     };
     struct Row {
@@ -113,14 +113,18 @@ TEST_F(ReplaceFileContentTest, EachReplacementRemovesItsOwnCrashedPredecessorsLe
         std::function<void(const char*)> make;
         bool removed;
     };
-    const auto oldFile = [&](const char* name) {
-        writeFile(name, NewContent);
-        age(name, old);
+    const auto fileAged = [&](std::time_t seconds) {
+        return [&, seconds](const char* name) {
+            writeFile(name, NewContent);
+            age(name, seconds);
+        };
     };
+    const auto oldFile = fileAged(90);
     const Row rows[] = {
         {".seg.sav.tmpa1b2c3d4", oldFile, true},
         {".seg.sav.tmp00000000", oldFile, true},
-        {".seg.sav.tmpfreshone", [this](const char* name) { writeFile(name, NewContent); }, false},
+        {".seg.sav.tmphalfmin0", fileAged(30), false},
+        {".seg.sav.tmpfreshone", fileAged(0), false},
         {".seg.sav.tmpABCDEFGH", oldFile, false},
         {".seg.sav.tmpshort", oldFile, false},
         {".seg.sav.tmpa1b2c3d4e", oldFile, false},
@@ -129,13 +133,13 @@ TEST_F(ReplaceFileContentTest, EachReplacementRemovesItsOwnCrashedPredecessorsLe
         {".seg.sav.tmplinkxxxx",
          [&](const char* name) {
              std::filesystem::create_symlink("seg.sav", pathOf(name));
-             age(name, old);
+             age(name, 90);
          },
          false},
         {".seg.sav.tmpfolder00",
          [&](const char* name) {
              std::filesystem::create_directory(pathOf(name));
-             age(name, old);
+             age(name, 90);
          },
          false},
     };

@@ -5,7 +5,9 @@
 // default wiring with Invert off there, as the window does when it closes, and exits with 0 when
 // the file holds it, else with 1 and the reason on one line; "save-when-told PATH" does the same
 // once a line comes on standard input, after saying "ready", so that a tracer can be attached to
-// a program that has started.
+// a program that has started. "hold PATH" opens the file to read it, letting others read and write
+// it but not delete or rename it, as a sync client or an editor may; it says "held" and keeps the
+// file open until its standard input ends, then exits with 0, or with 2 when the open failed.
 #include "settings_file.h"
 #include "settings_path.h"
 #include "wide_text.h"
@@ -42,6 +44,19 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     if (argc != 3)
         return 3;
+    if (command == L"hold") {
+        const HANDLE file = ::CreateFileW(argv[2], GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return 2;
+        std::printf("held\n");
+        std::fflush(stdout);
+        char line[16];
+        while (std::fgets(line, sizeof line, stdin)) {
+        }
+        ::CloseHandle(file);
+        return 0;
+    }
     if (command == L"save-when-told") {
         std::printf("ready\n");
         std::fflush(stdout);

@@ -1,12 +1,16 @@
-// Saving and loading on Windows: the replacement through a new file, the read-only attribute,
-// the leftovers of replacements that were ended part-way, paths to anything but a file, folders
-// made on the way, and paths longer than MAX_PATH or with any characters in them.
+// Saving and loading on Windows: the replacement through a new file and what it keeps of the old
+// one (attributes, access rules, streams, creation time), the read-only attribute, the leftovers
+// of replacements that were ended part-way, paths to anything but a file, folders made on the
+// way, and paths longer than MAX_PATH or with any characters in them.
 #include "file_replacement.h"
 #include "settings_fault.h"
 #include "settings_file.h"
 #include "settings_folder.h"
 #include "settings_samples.h"
 #include "win32_files.h"
+
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,96 @@ TEST_F(SaveSettingsWindows, AReplacementIsANewFileWithTheOldOnesAttributes) {
     }
 }
 
+// The access rules of the file at path as text (SDDL), or the error.
+std::string accessRules(const std::filesystem::path& path) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD read =
+        ::GetNamedSecurityInfoW(longPath(path).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, nullptr, nullptr, &descriptor);
+    if (read != ERROR_SUCCESS)
+        return "error " + std::to_string(read);
+    const OwnedLocalMemory ownedDescriptor(descriptor);
+    wchar_t* text = nullptr;
+    ::ConvertSecurityDescriptorToStringSecurityDescriptorW(
+        descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr);
+    const OwnedLocalMemory ownedText(text);
+    return text ? utf8Text(text) : std::string("none");
+}
+
+// A file that everyone may change in a shared folder stays so when a save replaces it, so that
+// the next user may still write it. (Wine keeps access rules as Unix permission bits, which can
+// show a wider access but not a narrower one than the folder's.)
+TEST_F(SaveSettingsWindows, AReplacementKeepsTheOldFilesAccessRules) {
+    writeFile("seg.sav", HandEdited);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+        L"D:P(A;;FA;;;WD)", SDDL_REVISION_1, &descriptor, nullptr));
+    const OwnedLocalMemory ownedDescriptor(descriptor);
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL dacl = nullptr;
+    ::GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted);
+    std::wstring name = pathOf("seg.sav").native();
+    const DWORD set =
+        ::SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+                                DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, dacl, nullptr);
+    ASSERT_EQ(set, static_cast<DWORD>(ERROR_SUCCESS));
+    const std::string before = accessRules(pathOf("seg.sav"));
+    const std::optional<FileStatus> old = statusAt(pathOf("seg.sav"));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, true), NoError);
+    EXPECT_EQ(readFile("seg.sav"), DefaultFileInvertOn);
+    EXPECT_NE(statusAt(pathOf("seg.sav"))->index, old->index) << "not replaced";
+    EXPECT_EQ(accessRules(pathOf("seg.sav")), before);
+}
+
+// What other programs keep beside the content, a download's zone or a sync client's marks, stays
+// with the file. Wine keeps no streams on the Unix folders it shows as drives.
+TEST_F(SaveSettingsWindows, AReplacementKeepsTheOldFilesStreams) {
+    DWORD flags = 0;
+    ASSERT_TRUE(::GetVolumeInformationW((folder().root_path().native()).c_str(), nullptr, 0,
+                                        nullptr, nullptr, &flags, nullptr, 0));
+    if ((flags & FILE_NAMED_STREAMS) == 0)
+        GTEST_SKIP() << "the volume of " << utf8Text(folder().native())
+                     << " keeps no alternate data streams";
+    writeFile("seg.sav", HandEdited);
+    writeFile("seg.sav:Zone.Identifier", "[ZoneTransfer]\r\nZoneId=3\r\n");
+    writeFile("seg.sav:empty", "");
+    EXPECT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, true), NoError);
+    EXPECT_EQ(readFile("seg.sav"), DefaultFileInvertOn);
+    EXPECT_EQ(readFile("seg.sav:Zone.Identifier"), "[ZoneTransfer]\r\nZoneId=3\r\n");
+    EXPECT_TRUE(std::filesystem::exists(pathOf("seg.sav:empty")));
+    EXPECT_EQ(entries(), std::set<std::string>{"seg.sav"});
+}
+
+// The file keeps the time it was first made, as Explorer shows it. Wine keeps no creation time of
+// its own on a Unix file system.
+TEST_F(SaveSettingsWindows, AReplacementKeepsTheOldFilesCreationTime) {
+    writeFile("seg.sav", HandEdited);
+    const FILETIME made{0x89ABCDE0, 0x01D00000};
+    const auto creationTime = [this] {
+        const OwnedHandle file =
+            ownedHandle(::CreateFileW(pathOf("seg.sav").c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        FILETIME created{};
+        EXPECT_TRUE(file && ::GetFileTime(file.get(), &created, nullptr, nullptr));
+        return (ULONGLONG{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+    };
+    {
+        const OwnedHandle file =
+            ownedHandle(::CreateFileW(pathOf("seg.sav").c_str(), FILE_WRITE_ATTRIBUTES,
+                                      FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(file && ::SetFileTime(file.get(), &made, nullptr, nullptr));
+    }
+    const ULONGLONG expected = (ULONGLONG{made.dwHighDateTime} << 32) | made.dwLowDateTime;
+    if (creationTime() != expected)
+        GTEST_SKIP() << "this system keeps no creation time that a program sets";
+    EXPECT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, true), NoError);
+    EXPECT_EQ(readFile("seg.sav"), DefaultFileInvertOn);
+    EXPECT_EQ(creationTime(), expected);
+}
+
 TEST_F(SaveSettingsWindows, AReadOnlyFileIsReadAndNeverWritten) {
     writeFile("seg.sav", HandEdited);
     ASSERT_TRUE(::SetFileAttributesW(pathOf("seg.sav").c_str(), FILE_ATTRIBUTE_READONLY));
@@ -85,31 +179,27 @@ TEST_F(SaveSettingsWindows, AReadOnlyFileIsReadAndNeverWritten) {
 TEST_F(SaveSettingsWindows, EachReplacementRemovesItsOwnCrashedPredecessorsLeftovers) {
     FILETIME now;
     ::GetSystemTimeAsFileTime(&now);
-    const ULONGLONG oldTime = ((ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime) -
-                              (LeftoverAgeSeconds + 60) * FileTimeUnitsPerSecond;
-    const FILETIME old{static_cast<DWORD>(oldTime), static_cast<DWORD>(oldTime >> 32)};
-    const auto age = [this, &old](const char* name) {
+    const ULONGLONG nowValue = (ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime;
+    const auto age = [this, nowValue](const char* name, ULONGLONG seconds) {
+        const ULONGLONG then = nowValue - seconds * FileTimeUnitsPerSecond;
+        const FILETIME written{static_cast<DWORD>(then), static_cast<DWORD>(then >> 32)};
         const OwnedHandle file =
             ownedHandle(::CreateFileW(pathOf(name).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-        ASSERT_TRUE(file && ::SetFileTime(file.get(), nullptr, nullptr, &old)) << name;
+        ASSERT_TRUE(file && ::SetFileTime(file.get(), nullptr, nullptr, &written)) << name;
     };
     struct Row {
         const char* name;
         bool folder;
-        bool aged;
+        ULONGLONG ageSeconds;
         bool removed;
     };
     const Row rows[] = {
-        {".seg.sav.tmpa1b2c3d4", false, true, true},
-        {".seg.sav.tmp00000000", false, true, true},
-        {".seg.sav.tmpfreshone", false, false, false},
-        {".seg.sav.tmpABCDEFGH", false, true, false},
-        {".seg.sav.tmpshort", false, true, false},
-        {".seg.sav.tmpa1b2c3d4e", false, true, false},
-        {".other.sav.tmpa1b2c3d4", false, true, false},
-        {"seg.sav.tmpa1b2c3d4", false, true, false},
-        {".seg.sav.tmpfolder00", true, true, false},
+        {".seg.sav.tmpa1b2c3d4", false, 90, true},   {".seg.sav.tmp00000000", false, 90, true},
+        {".seg.sav.tmphalfmin0", false, 30, false},  {".seg.sav.tmpfreshone", false, 0, false},
+        {".seg.sav.tmpABCDEFGH", false, 90, false},  {".seg.sav.tmpshort", false, 90, false},
+        {".seg.sav.tmpa1b2c3d4e", false, 90, false}, {".other.sav.tmpa1b2c3d4", false, 90, false},
+        {"seg.sav.tmpa1b2c3d4", false, 90, false},   {".seg.sav.tmpfolder00", true, 90, false},
     };
     writeFile("seg.sav", HandEdited);
     for (const Row& row : rows) {
@@ -117,8 +207,7 @@ TEST_F(SaveSettingsWindows, EachReplacementRemovesItsOwnCrashedPredecessorsLefto
             std::filesystem::create_directory(pathOf(row.name));
         else
             writeFile(row.name, DefaultFileInvertOn);
-        if (row.aged)
-            age(row.name);
+        age(row.name, row.ageSeconds);
     }
     std::set<std::string> expected = entries();
     ASSERT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, true), NoError);

@@ -1,6 +1,7 @@
 // While the settings code has the file open, to read it, to write it in place, or as the new file
-// of a replacement, another program may read it but neither write nor delete it, and a file
-// another program is writing is neither read nor written.
+// of a replacement, another program may read it but neither write nor delete it; a file another
+// program is writing is neither read nor written, and one another program only reads while
+// forbidding its deletion is written in place.
 #include "second_process_win32.h"
 #include "settings_file.h"
 #include "settings_folder.h"
@@ -67,6 +68,19 @@ TEST_F(SettingsSharing, AFileAnotherProgramIsWritingIsNeitherLoadedNorSaved) {
         EXPECT_EQ(readFile("seg.sav"), HandEdited);
         EXPECT_EQ(entries(), std::set<std::string>{"seg.sav"});
     }
+}
+
+// A sync client or an editor may hold the file open to read it, letting others read and write it
+// but not delete or rename it, so the file cannot be replaced; the save writes the new content
+// over the old in place instead, as it would in a folder that takes no new files.
+TEST_F(SettingsSharing, AFileHeldWithoutDeleteSharingIsWrittenInPlace) {
+    writeFile("seg.sav", HandEdited + std::string(5000, '7'));
+    ProgramBeside holder(settingsProbe(), L"hold \"" + pathOf("seg.sav").native() + L"\"");
+    ASSERT_EQ(holder.nextLine(), "held");
+    EXPECT_EQ(SaveSettings(filePath("seg.sav"), DefaultSegmentMask, true), std::error_code());
+    EXPECT_EQ(readFile("seg.sav"), DefaultFileInvertOn);
+    EXPECT_EQ(entries(), std::set<std::string>{"seg.sav"});
+    EXPECT_EQ(holder.finish(), Granted);
 }
 
 } // namespace

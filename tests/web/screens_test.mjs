@@ -18,8 +18,16 @@ const screens = {
     zoom: { name: '1280 × 800 at 400 % zoom', viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
 };
 // Arguments after the common ones: the screens to try, by name, and "resize" for the window made
-// narrow and wide again; each group is a test of its own, which keeps each within its time.
+// narrow and wide again; each group is a test of its own, which keeps each within its time. A
+// name this script does not know, or no name at all, would try nothing, so it fails the run.
 const chosen = testArguments;
+const unknown = chosen.filter((name) => !(name in screens) && name !== 'resize');
+if (chosen.length === 0 || unknown.length > 0) {
+    console.log(`FAIL: ${chosen.length === 0 ? 'no screen named'
+        : `no screen ${unknown.map((name) => `"${name}"`).join(', ')}`}; the screens are ` +
+        `${[...Object.keys(screens), 'resize'].join(', ')}`);
+    process.exit(1);
+}
 const fingerPixels = 44;
 
 // Whether the element, once scrolled to, lies whole on the screen; scrolling by fractions of a
@@ -59,7 +67,7 @@ async function expectTarget(locator, what) {
         `${what} is ${Math.round(box.width)} × ${Math.round(box.height)}, at least ${fingerPixels} square`);
 }
 
-for (const screen of chosen.filter((name) => name in screens).map((name) => screens[name])) {
+for (const screen of chosen.filter((name) => name !== 'resize').map((name) => screens[name])) {
     step(screen.name);
     await withBrowser(async (context) => {
         const page = await openPage(context);

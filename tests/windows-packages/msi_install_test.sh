@@ -3,12 +3,14 @@
 # install puts the files into Program Files\Segmentor, the Start-menu entry, the entry in Apps &
 # features and segcode.exe on the PATH; the window started from the Start menu keeps its wiring
 # in %APPDATA%\Segmentor and writes nothing beside itself; a silent uninstall takes everything
-# away again but the user's wiring.
-# Usage: msi_install_test.sh MSI VERSION WORK_DIR
+# away again but the user's wiring. The installed programs are those of the build that packed the
+# installer (signed there, for a release) and the documents its own.
+# Usage: msi_install_test.sh MSI VERSION MSI_BUILD_DIR WORK_DIR
 set -euo pipefail
 MSI=$(realpath "$1")
 VERSION=$2
-WORK=$3/msi-install
+MSI_BUILD=$3
+WORK=$4/msi-install
 # shellcheck source=package_session.sh
 source "$(dirname "$0")/package_session.sh"
 
@@ -17,18 +19,15 @@ listing() {
     (cd "$1" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
 }
 
-[[ -f $MSI ]] || fail "no installer at $MSI; make windows-packages builds it"
-rm -rf "$WORK"
-mkdir -p "$WORK/elsewhere"
+work_start "$MSI" "$WORK"
+mkdir "$WORK/elsewhere"
 trap 'wine_prefix_stop; x_session_stop' EXIT
 # The X server comes first: Wine's first process in a prefix chooses the display for every later
 # one, the window's too.
 x_session_start "$WORK/x"
 wine_prefix_start "$WORK"
 
-# What the package holds, to compare the installed files with.
-msiextract -C "$WORK/content" "$MSI" >/dev/null
-content=$WORK/content/Segmentor
+[[ -f $MSI_BUILD/segmentor.exe ]] || fail "no build at $MSI_BUILD; make windows-packages makes it"
 files=(LICENSE.txt README.txt segcode.exe segmentor.exe)
 
 [[ -z $(run_in_cmd "$WORK/elsewhere" segcode --version) ]] ||
@@ -41,8 +40,13 @@ wine msiexec /i "$MSI" /qn /l*v "$WORK/install.log" ||
 install_dir=$(unix_path "$(windows_env ProgramW6432)\\Segmentor")
 [[ $(listing "$install_dir") == "${files[*]} " ]] ||
     fail "Program Files\\Segmentor holds '$(listing "$install_dir")', not '${files[*]}'"
-for file in "${files[@]}"; do
-    cmp -s "$content/$file" "$install_dir/$file" || fail "the installed $file is not the package's"
+for program in segcode.exe segmentor.exe; do
+    same_program "$install_dir/$program" "$MSI_BUILD/$program" ||
+        fail "the installed $program is not the build's"
+done
+for document in LICENSE.txt README.txt; do
+    cmp -s "$install_dir/$document" "$MSI_BUILD/packaging/windows/documents/$document" ||
+        fail "the installed $document is not the build's"
 done
 
 # The Start-menu entry.

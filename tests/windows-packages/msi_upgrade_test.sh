@@ -15,9 +15,7 @@ WORK=$6/msi-upgrade
 # shellcheck source=package_session.sh
 source "$(dirname "$0")/package_session.sh"
 
-[[ -f $MSI ]] || fail "no installer at $MSI; make windows-packages builds it"
-rm -rf "$WORK"
-mkdir -p "$WORK"
+work_start "$MSI" "$WORK"
 trap 'wine_prefix_stop; x_session_stop' EXIT
 
 msiextract -C "$WORK/content" "$MSI" >/dev/null

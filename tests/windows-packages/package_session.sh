@@ -19,6 +19,26 @@ fail() {
     exit 1
 }
 
+# Checks that the package a test needs is there, and makes the test's work folder anew.
+work_start() {
+    local package=$1 work=$2
+    [[ -f $package ]] || fail "no package at $package; make windows-packages builds it"
+    rm -rf "$work"
+    mkdir -p "$work"
+}
+
+# Whether a program in a package is the build's: the same bytes, or the same once the signature
+# that a release adds to it (packaging/windows/sign.sh) is taken off again.
+same_program() {
+    local packaged=$1 built=$2 unsigned same=0
+    cmp -s "$packaged" "$built" && return 0
+    unsigned=$(mktemp -d)
+    osslsigncode remove-signature -in "$packaged" -out "$unsigned/program.exe" >/dev/null 2>&1 &&
+        cmp -s "$unsigned/program.exe" "$built" || same=1
+    rm -rf "$unsigned"
+    return $same
+}
+
 # Makes a fresh Wine prefix in DIR/wine with its own home folder DIR/home. Wine's menu builder is
 # off, so that no Start-menu entry reaches the real desktop's menus, and .NET and the HTML engine
 # are off, whose installers would ask for a download.

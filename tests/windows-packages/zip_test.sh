@@ -12,9 +12,7 @@ WORK=$5/zip
 # shellcheck source=package_session.sh
 source "$(dirname "$0")/package_session.sh"
 
-[[ -f $ZIP ]] || fail "no zip at $ZIP; make windows-packages builds it"
-rm -rf "$WORK"
-mkdir -p "$WORK"
+work_start "$ZIP" "$WORK"
 trap 'wine_prefix_stop; x_session_stop' EXIT
 
 names=$(unzip -Z1 "$ZIP" | sort | tr '\n' ' ')
@@ -24,8 +22,8 @@ names=$(unzip -Z1 "$ZIP" | sort | tr '\n' ' ')
 folder="$WORK/My Tools/Segmentor $VERSION"
 mkdir -p "$folder"
 unzip -q "$ZIP" -d "$folder"
-cmp -s "$folder/segmentor.exe" "$SEGMENTOR_EXE" || fail "the zip's segmentor.exe is not the build's"
-cmp -s "$folder/segcode.exe" "$SEGCODE_EXE" || fail "the zip's segcode.exe is not the build's"
+same_program "$folder/segmentor.exe" "$SEGMENTOR_EXE" || fail "the zip's segmentor.exe is not the build's"
+same_program "$folder/segcode.exe" "$SEGCODE_EXE" || fail "the zip's segcode.exe is not the build's"
 for document in README.txt LICENSE.txt; do
     [[ -s $folder/$document ]] || fail "$document is empty"
     # Every line ends in CR LF, the last one too, and no CR stands alone.

@@ -29,10 +29,29 @@ ln "$locked/linked.sav" "$locked/linked-too.sav"
 SEGMENTOR_LOCKED_FOLDER=$(printf 'Z:%s' "$locked" | tr / '\\')
 export SEGMENTOR_LOCKED_FOLDER
 
+# A case that skips, for instance because SEGMENTOR_LOCKED_FOLDER did not reach it, checked
+# nothing, so it fails the run, as does a run in which no case passed.
+checkRun() {
+    status=$1
+    log=$2
+    if grep -a '^\[  SKIPPED \]' "$log" >&2; then
+        echo "FAIL: the cases above were skipped" >&2
+        exit 1
+    fi
+    if ! grep -aq '^\[  PASSED  \] [1-9]' "$log"; then
+        echo "FAIL: no case passed" >&2
+        exit 1
+    fi
+    exit "$status"
+}
+
+log=$work/tests.log
 if [ "$(id -u)" -ne 0 ]; then
     chmod 555 "$locked"
-    "$wineRun" "$tests" "$filter"
-    exit
+    status=0
+    "$wineRun" "$tests" "$filter" >"$log" 2>&1 || status=$?
+    cat "$log"
+    checkRun $status "$log"
 fi
 
 asNobody() {
@@ -47,6 +66,7 @@ chown -R $nobody "$work/home" "$locked/writable.sav" "$locked/linked.sav"
 chmod 555 "$locked"
 asNobody wineboot -i >/dev/null 2>&1
 status=0
-asNobody wine "$work/bin/$(basename "$tests")" "$filter" || status=$?
+asNobody wine "$work/bin/$(basename "$tests")" "$filter" >"$log" 2>&1 || status=$?
 asNobody wineserver -w
-exit $status
+cat "$log"
+checkRun $status "$log"

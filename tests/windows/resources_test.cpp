@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
 
     explicit operator bool() const { return module != nullptr; }
 
+    // The icon MAINICON as Windows loads it at size pixels square, or nullptr.
+    HICON icon(int size) const {
+        return static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, size, size, 0));
+    }
+
     std::vector<std::uint8_t> bytes(const wchar_t* type, const wchar_t* name) const {
         const HRSRC found = FindResourceW(module, name, type);
         if (!found)
@@ -44,19 +50,6 @@ public:
 private:
     HMODULE module;
 };
-
-#pragma pack(push, 2)
-struct IconGroupEntry {
-    BYTE width;
-    BYTE height;
-    BYTE colourCount;
-    BYTE reserved;
-    WORD planes;
-    WORD bitCount;
-    DWORD bytes;
-    WORD id;
-};
-#pragma pack(pop)
 
 std::wstring versionString(const std::vector<BYTE>& info, const wchar_t* key) {
     wchar_t* text = nullptr;
@@ -92,46 +85,74 @@ TEST(ProgramResources, VersionIsTheProjectsAndNamesTheProgram) {
     }
 }
 
-// One image of 32 x 32 pixels in the standard 16 colours, 4 bits a pixel, with a mask that lets
-// the corners through and covers the rest.
-TEST(ProgramResources, IconIs32By32In16ColoursWithAMask) {
-    const RGBQUAD standard[16] = {
-        {0, 0, 0, 0},          {0, 0, 0x80, 0},    {0, 0x80, 0, 0},    {0, 0x80, 0x80, 0},
-        {0x80, 0, 0, 0},       {0x80, 0, 0x80, 0}, {0x80, 0x80, 0, 0}, {0xC0, 0xC0, 0xC0, 0},
-        {0x80, 0x80, 0x80, 0}, {0, 0, 0xFF, 0},    {0, 0xFF, 0, 0},    {0, 0xFF, 0xFF, 0},
-        {0xFF, 0, 0, 0},       {0xFF, 0, 0xFF, 0}, {0xFF, 0xFF, 0, 0}, {0xFF, 0xFF, 0xFF, 0}};
+// The sizes Windows asks a program's icon for at the screen scalings it offers.
+constexpr int IconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+
+// The icon as Windows draws it at its own size on a white ground, as 0x00RRGGBB pixels, top row
+// first.
+std::vector<std::uint32_t> drawnIcon(HICON icon, int size) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size;
+    info.bmiHeader.biHeight = -size;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC screen = GetDC(nullptr);
+    const HDC canvas = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    const HBITMAP bitmap = CreateDIBSection(canvas, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ former = SelectObject(canvas, bitmap);
+    const RECT all{0, 0, size, size};
+    FillRect(canvas, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(canvas, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> drawn(pixels, pixels + size * size);
+    SelectObject(canvas, former);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    return drawn;
+}
+
+// Each program's icon, loaded by Windows at each size it asks for, shows the design: the corners
+// let the ground through, and the digit's g bar and point are red on black. The images are the
+// ones drawn for each size (tests/windows/icons_test.sh reads them back).
+TEST(ProgramResources, IconShowsTheDigitAtEverySize) {
+    struct Spot {
+        const char* name;
+        double x, y;
+        std::uint32_t colour;
+    };
+    // Places on the icon's 32-unit design grid.
+    const Spot spots[] = {{"the corner", 0.3, 0.3, 0xFFFFFF},
+                          {"the g bar", 14, 15.5, 0xFF0000},
+                          {"the point", 25.6, 26.5, 0xFF0000},
+                          {"the ground inside the upper loop", 14, 10, 0x000000}};
     for (const Program& program : Programs) {
-        SCOPED_TRACE(testing::Message() << program.name);
         const ResourceFile file(program.file);
         ASSERT_TRUE(file);
-        const std::vector<std::uint8_t> group = file.bytes(RT_GROUP_ICON, L"MAINICON");
-        ASSERT_EQ(group.size(), 6 + sizeof(IconGroupEntry));
-        IconGroupEntry entry;
-        std::memcpy(&entry, group.data() + 6, sizeof entry);
-        EXPECT_EQ(entry.width, 32);
-        EXPECT_EQ(entry.height, 32);
-        EXPECT_EQ(entry.colourCount, 16);
-        EXPECT_EQ(entry.bitCount, 4);
-
-        const std::vector<std::uint8_t> image = file.bytes(RT_ICON, MAKEINTRESOURCEW(entry.id));
-        BITMAPINFOHEADER header;
-        ASSERT_GE(image.size(), sizeof header);
-        std::memcpy(&header, image.data(), sizeof header);
-        EXPECT_EQ(header.biWidth, 32);
-        EXPECT_EQ(header.biHeight, 64) << "the colours and the mask";
-        EXPECT_EQ(header.biBitCount, 4);
-        EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
-        const std::size_t palette = sizeof header;
-        const std::size_t colours = palette + sizeof standard;
-        const std::size_t mask = colours + 32 * 32 / 2;
-        ASSERT_EQ(image.size(), mask + 32 * 32 / 8);
-        EXPECT_EQ(std::memcmp(image.data() + palette, standard, sizeof standard), 0);
-        // The mask's rows run from the bottom up, 4 bytes each; a set bit lets the screen through.
-        const auto through = [&](int x, int y) {
-            return (image[mask + (31 - y) * 4 + x / 8] >> (7 - x % 8) & 1) != 0;
-        };
-        EXPECT_TRUE(through(0, 0) && through(31, 0) && through(0, 31) && through(31, 31));
-        EXPECT_FALSE(through(16, 16));
+        for (const int size : IconSizes) {
+            SCOPED_TRACE(testing::Message() << program.name << " at " << size);
+            const HICON icon = file.icon(size);
+            ASSERT_NE(icon, nullptr);
+            const std::vector<std::uint32_t> drawn = drawnIcon(icon, size);
+            DestroyIcon(icon);
+            for (const Spot& spot : spots) {
+                const int x = static_cast<int>(spot.x * size / 32);
+                const int y = static_cast<int>(spot.y * size / 32);
+                const std::uint32_t pixel = drawn[y * size + x];
+                // Each channel within a quarter of the expected one; the corner's edge pixel is
+                // partly covered at the smallest size.
+                for (const int shift : {0, 8, 16}) {
+                    const int got = pixel >> shift & 0xFF;
+                    const int expected = spot.colour >> shift & 0xFF;
+                    EXPECT_LE(std::abs(got - expected), 64)
+                        << spot.name << ": 0x" << std::hex << pixel;
+                }
+            }
+        }
     }
 }
 

@@ -3,12 +3,14 @@
 # system calls between two processes: the program's own (writes, syncs, folder listings) and the
 # Wine server's (opening and creating files, renaming them), so both are traced. A first run
 # records with strace the calls of the save that name the settings folder and can change what it
-# holds; then, for each of them, one run kills the process that makes it at that call (the
-# program; or the server, and with it the whole Wine session) and further runs
-# fail it with each error that fits the call. After each run the file must hold the old bytes or
+# holds, among which the rename must be on the atomic path and the write and the cut to length on
+# the in-place one; then, for each of them, one run kills the process that makes it at that call
+# (the program; or the server, and with it the whole Wine session) and further runs fail it with
+# each error that fits the call. After each run the file must hold the old bytes or
 # the new ones (on the in-place path also the new ones followed by the end of the longer old file,
 # which the reader never reaches); a failed run must leave no temporary file, and the save must
-# report success only with the new bytes in place. Temporary files that kills leave are the
+# report success only with the new bytes in place; a rename refused because the file is held or
+# locked must end with the file written in place. Temporary files that kills leave are the
 # business of the next save once they are a minute old. Both paths are run: the atomic one, where
 # the folder takes a new file, and the in-place one, in a folder the user may not write. As root,
 # the Wine session runs as the user nobody in a prefix of that user's, since root may write in any
@@ -40,9 +42,21 @@ rename renameat renameat2 unlink unlinkat fchmod mkdir mkdirat getdents64 close 
 # The errors a call is failed with, by its name; a call without an entry is only killed.
 declare -rA CALL_ERRORS=(
     [openat]="EACCES ENOSPC" [open]="EACCES ENOSPC" [write]="ENOSPC EIO" [pwrite64]="ENOSPC EIO"
-    [writev]="ENOSPC" [fsync]="EIO" [fdatasync]="EIO" [ftruncate]="EIO" [rename]="EXDEV EACCES"
-    [renameat]="EXDEV EACCES" [renameat2]="EXDEV EACCES" [unlink]="EACCES" [unlinkat]="EACCES"
+    [writev]="ENOSPC" [fsync]="EIO" [fdatasync]="EIO" [ftruncate]="EIO"
+    [rename]="EXDEV EACCES ETXTBSY EBUSY" [renameat]="EXDEV EACCES ETXTBSY EBUSY"
+    [renameat2]="EXDEV EACCES ETXTBSY EBUSY" [unlink]="EACCES" [unlinkat]="EACCES"
     [fchmod]="EACCES" [getdents64]="EIO" [mkdir]="EACCES"
+)
+# The errors of a rename that mean the file may not be replaced now while it may still be written:
+# Wine reports them as a refusal, a sharing violation (another program holds the file without
+# sharing its deletion) and a lock. A save on the atomic path then writes the file in place.
+readonly REFUSED_RENAME_ERRORS=" EACCES ETXTBSY EBUSY "
+
+# The calls each path cannot do without, by the names they go under; a change of the trace's
+# filter that lost one of them would otherwise shrink the test unseen.
+declare -rA REQUIRED_CALLS=(
+    [atomic]="rename:rename|renameat|renameat2"
+    [in-place]="write:write|pwrite64|writev truncate:ftruncate"
 )
 
 fail() {
@@ -350,6 +364,12 @@ run_path() {
         save_calls "$DIR/client.trace" | sed 's/^/client /'))
     [[ -n $calls ]] || fail "[$MODE] the traces show no call on the settings folder"
     echo "   ${calls//$'\n'/$'\n'   }"
+    local required kind names
+    for required in ${REQUIRED_CALLS[$MODE]}; do
+        kind=${required%%:*} names=${required#*:}
+        awk '{print $2}' <<<"$calls" | grep -Eqx "$names" ||
+            fail "[$MODE] no $kind among the calls, which a save on this path makes"
+    done
 
     step "$MODE path: a kill at each call"
     local side name number key state
@@ -377,6 +397,9 @@ run_path() {
                 problem "$error at $side $key: success reported with the old bytes"
             elif [[ $STATUS != 0 && $STATUS != 1 ]]; then
                 problem "$error at $side $key: the program ended with status $STATUS"
+            elif [[ $MODE == atomic && $name == rename* && $REFUSED_RENAME_ERRORS == *" $error "* &&
+                ($STATUS != 0 || $state != new) ]]; then
+                problem "$error at $side $key: the refused replacement was not written in place"
             fi
             printf '   %-6s at %-6s %-70s %s, status %s %s\n' "$error" "$side" "$key" "$state" \
                 "$STATUS" "$(head -n 1 "$DIR/err")"

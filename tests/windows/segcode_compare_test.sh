@@ -58,7 +58,7 @@ g
 same '' help
 same '' --help
 same '' --version
-for command in table font text encode decode wiring discover help; do
+for command in table font text encode decode wiring discover firmware ports help; do
     same '' help "$command"
 done
 for format in c hex dec bin csv picture arduino python rust verilog vhdl asm json; do
@@ -78,6 +78,10 @@ same '' text 12.5 --wiring order:abcdefgh --format vhdl
 same '' text -- -A-
 same '' encode abdeg
 same '' encode abc --invert
+same '' firmware --pins 2,3,4,5,6,7,8,9
+same '' firmware --pins 0,1,14,15,16,17,18,19 --baud 9600
+same '' firmware --pins 8,9,10,11,12,13,14,15 --format micropython
+same '' encode a --serial ''
 same '' decode 0xDA
 same '' decode 0x5B --flip
 same '' wiring

@@ -11,6 +11,11 @@ readonly FAILURE_SHOT=windows-e2e-failure.png
 source "$(dirname "$0")/window_steps.sh"
 trap 'wine_stop; cleanup' EXIT
 
+# The Settings group's checked items, one a line, as a screen reader reads them.
+checked_sett_items() {
+    probe accessible | tr -d '\r' |
+        awk -F ' [|] ' '$1 ~ /radio button$/ && $5 ~ /(^|,)checked(,|$)/ {print $2}'
+}
 
 main() {
     mkdir -p "$APP_DIR" "$EVIDENCE_DIR"
@@ -30,9 +35,11 @@ main() {
     step "a right press on b opens the Settings group at Q6"
     click_segment b 3
     poll_until 10 sett_shown || fail "the Settings group did not appear"
-    echo "   the group is shown"
+    [[ $(checked_sett_items) == Q6 ]] ||
+        fail "the group opened with '$(checked_sett_items)' checked, not Q6"
+    echo "   the group is shown with Q6 checked"
 
-    step "choosing Q0 wires b to bit 0 and closes the group without a redraw"
+    step "choosing Q0 closes the group and leaves the segments and the readout as they were"
     click_sett_item 0
     poll_until 10 sett_hidden || fail "the Settings group did not close"
     expect_segments "a"
