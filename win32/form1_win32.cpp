@@ -256,6 +256,8 @@ void TForm1::showLogic() {
         Sett.setVisible(formLogic.settVisible());
         scrollBars.setRange(scrollRange(Sett.visible(), scale));
     }
+    if (connections.readoutShown)
+        connections.readoutShown(formLogic.readoutCode());
 }
 
 bool TForm1::preTranslateMessage(const MSG& message) {
