@@ -110,8 +110,8 @@ void TApplication::reportLater(std::string text) {
     PostMessageW(handle(), ReportMessage, 0, 0);
 }
 
-// Each box is modal to the window that is active, and the main window works again once it is
-// closed.
+// Each box shows the line that the Linux window writes on stderr. It is modal to the window that
+// is active, and the main window works again once it is closed.
 void TApplication::showReports() {
     std::vector<std::string> shown;
     {
@@ -119,7 +119,8 @@ void TApplication::showReports() {
         shown.swap(reports);
     }
     for (const std::string& text : shown)
-        showErrorBox(text);
+        MessageBoxW(GetActiveWindow(), wideText(text).c_str(), titleText.c_str(),
+                    MB_OK | MB_ICONWARNING);
 }
 
 void TApplication::terminate() {

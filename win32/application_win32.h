@@ -2,8 +2,8 @@
 // tooltips, and the owner window that carries the program's task-bar button, which shows the
 // title while the main window's caption is its own. It runs the message loop until the main
 // window closes, and ends at once, saving nothing, when the system's session ends. It reads the
-// command line, and shows the faults of the command line and of a board in the error box, which
-// has no console to go to, once the message loop runs.
+// command line, and shows the faults of the command line and of a board in a message box, since a
+// window program has no console, once the message loop runs.
 #pragma once
 
 #include "form1_win32.h"
@@ -23,7 +23,7 @@ public:
     const std::wstring& title() const { return titleText; }
 
     // The serial port of the board that the command line names with --serial (a COM port's name),
-    // empty for none. A command line the window cannot take is shown in the error box and names
+    // empty for none. A command line the window cannot take is shown in a message box and names
     // no board; the window starts all the same.
     std::string boardPort();
 
@@ -51,7 +51,8 @@ private:
     // Shows the main window again when the task-bar button is restored.
     void showMainForm();
 
-    // Shows a fault in the error box once the message loop runs, from any thread.
+    // Shows a fault in a message box captioned with the title once the message loop runs; called
+    // from any thread.
     void reportLater(std::string text);
     void showReports();
 
