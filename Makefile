@@ -73,15 +73,17 @@ test: build unit-asan fuzz deb web windows windows-packages
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The page's benchmarks also need its floor page and the browser driver of the tests, and the
-# Windows edition's its floor program, built with the edition.
+# The page's benchmarks also need its floor page, the browser driver of the tests and Lighthouse,
+# and the Windows edition's its floor program, built with the edition.
 bench: WIN_OPTIONS = -DSEGMENTOR_BENCH=ON
 bench: deps web windows
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSEGMENTOR_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target segmentor_floor_page
 	sh tests/web/browser_setup.sh $(BENCH_BUILD)/browser-driver
-	bash bench/run.sh $(BENCH_BUILD) $(WEB_BUILD) $(BENCH_BUILD)/browser-driver $(WIN_BUILD)
+	sh bench/lighthouse_setup.sh $(BENCH_BUILD)/lighthouse
+	bash bench/run.sh $(BENCH_BUILD) $(WEB_BUILD) $(BENCH_BUILD)/browser-driver $(WIN_BUILD) \
+	    $(BENCH_BUILD)/lighthouse
 
 # The Debian package, built as Debian builds its own: compiler flags from dpkg-buildflags with all
 # hardening, installed under /usr, the wiring kept in the user's configuration folder. The last

@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # Runs every benchmark beside its floor and writes bench/RESULTS.md.
-# Usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR WIN_BUILD_DIR, where BUILD_DIR holds a
-# Release build of the whole tree, WEB_BUILD_DIR the browser page and its floor page (`make web`),
-# DRIVER_DIR the browser tests' node modules (tests/web/browser_setup.sh), and WIN_BUILD_DIR the
-# Windows edition with its floor (`make windows` with -DSEGMENTOR_BENCH=ON).
+# Usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR WIN_BUILD_DIR LIGHTHOUSE_DIR, where
+# BUILD_DIR holds a Release build of the whole tree, WEB_BUILD_DIR the browser page and its floor
+# page (`make web`), DRIVER_DIR the browser tests' node modules (tests/web/browser_setup.sh),
+# WIN_BUILD_DIR the Windows edition with its floor (`make windows` with -DSEGMENTOR_BENCH=ON), and
+# LIGHTHOUSE_DIR Lighthouse's node modules (bench/lighthouse_setup.sh).
 #
 # The machines are shared and noisy, so each comparison runs its two sides in the same session,
 # alternating them, several times each, and reports medians; only the ratios are meant to be read.
-# BENCH_RUNS (start-up runs of each program, default 15) and BENCH_ROUNDS (rounds of the big-file
-# load, default 7) trade time for steadiness.
+# BENCH_RUNS (start-up runs of each program, default 15), BENCH_ROUNDS (rounds of the big-file
+# load, default 7) and BENCH_AUDITS (Lighthouse's audits of the page, default 5) trade time for
+# steadiness.
 set -euo pipefail
 
-usage="usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR WIN_BUILD_DIR"
+usage="usage: bash bench/run.sh BUILD_DIR WEB_BUILD_DIR DRIVER_DIR WIN_BUILD_DIR LIGHTHOUSE_DIR"
 build=$(cd "${1:?$usage}" && pwd)
 web=$(cd "${2:?$usage}" && pwd)
 driver=$(cd "${3:?$usage}" && pwd)
 win=$(cd "${4:?$usage}" && pwd)
+lighthouse=$(cd "${5:?$usage}" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 results=$here/RESULTS.md
 runs=${BENCH_RUNS:-15}
 rounds=${BENCH_ROUNDS:-7}
+audits=${BENCH_AUDITS:-5}
 bin=$build/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/segmentor-bench.XXXXXX")
@@ -221,6 +225,19 @@ readout_floor=$(web_value floor_readout_ms)
 press_page=$(web_value press_us)
 hostile_page=$(web_value hostile_input_ms)
 
+say "browser page: Lighthouse's mobile audit, $audits runs"
+node "$here/lighthouse.mjs" "$web/segmentor.html" "$lighthouse" "$audits" \
+    >"$work/lighthouse.txt" 2>"$work/lighthouse.log" || { cat "$work/lighthouse.log" >&2; exit 1; }
+audit_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/lighthouse.txt"; }
+audit_performance=$(audit_value performance)
+audit_accessibility=$(audit_value accessibility)
+audit_practices=$(audit_value best_practices)
+audit_fcp=$(audit_value fcp_ms)
+audit_lcp=$(audit_value lcp_ms)
+audit_tbt=$(audit_value tbt_ms)
+audit_cls=$(audit_value cls)
+audit_elements=$(audit_value dom_elements)
+
 # --- 6: the Windows edition under Wine ---------------------------------------------------------------
 say "windows: start-up and peak memory under Wine, $runs runs of each, alternating"
 # A Wine prefix of the benchmark's own, whose server stays up throughout, so that each start is a
@@ -309,10 +326,12 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 | 4b. Save of the canonical file, per call, median of 15 | $(fixed "$save_small" 1) µs | $(fixed "$replace_small" 1) µs (create, write, fsync, close, rename, fsync folder) | $r_save | ≤ 2 | $(meets "$r_save" "<=" 2) |
 | 4c. Load of a $big_size-byte file whose numbers line ends in one run, median of $rounds rounds | $(fixed "$load_big" 3) s | $(fixed "$cat_big" 3) s (\`cat FILE >/dev/null\`) | $r_big | ≤ 1.5 | $(meets "$r_big" "<=" 1.5) |
 | 4d. Peak resident memory of that load, median of 5 | $rss_big KiB | $rss_small KiB (canonical file) | +$rss_above KiB | ≤ +1024 KiB | $(meets "$rss_above" "<=" 1024) |
-| 5a. The browser page \`segmentor.html\`, one file with everything inline | $page_bytes bytes, $page_gzip gzipped (\`gzip -9\`) | – | – | – | – |
-| 5b. The page in chromium, navigation to the first readout, median of $runs | $(fixed "$readout_page" 1) ms | $(fixed "$readout_floor" 1) ms (the same module, one readout) | $r_readout | ≤ 1.5 | $(meets "$r_readout" "<=" 1.5) |
+| 5a. The browser page \`segmentor.html\`, one file with everything inline | $page_bytes bytes, $page_gzip gzipped (\`gzip -9\`) | – | – | ≤ 204800 | $(meets "$page_bytes" "<=" 204800) |
+| 5b. The page in chromium, navigation to the first readout, median of $runs | $(fixed "$readout_page" 1) ms | $(fixed "$readout_floor" 1) ms (the same module, one readout) | $r_readout | ≤ 1.2 | $(meets "$r_readout" "<=" 1.2) |
 | 5c. One press on a segment in the page to the updated readout, median of $runs batches | $(fixed "$press_page" 1) µs | – | – | ≤ 1000 µs | $(meets "$press_page" "<=" 1000) |
 | 5d. The longest handler of a hostile input, from the event to its message (1 MB text or wiring, Digits 100000, a 50 MB \`.sav\`) | $(fixed "$hostile_page" 1) ms | – | – | ≤ 100 ms | $(meets "$hostile_page" "<=" 100) |
+| 5e. Lighthouse's mobile audit of the page served from 127.0.0.1, performance score, median of $audits (FCP $(fixed "$audit_fcp" 0) ms, LCP $(fixed "$audit_lcp" 0) ms, TBT $(fixed "$audit_tbt" 0) ms, CLS $(fixed "$audit_cls" 3), $audit_elements elements) | $audit_performance | – | – | ≥ 0.95 | $(meets "$audit_performance" ">=" 0.95) |
+| 5f. Lighthouse's accessibility and best-practices scores, medians | $audit_accessibility and $audit_practices | – | – | 1 and 1 | $(meets "$audit_accessibility" ">=" 1) and $(meets "$audit_practices" ">=" 1) |
 | 6a. \`segmentor.exe\` under Wine, exec to first painted frame, median of $runs | $(fixed "$win_frame_app" 1) ms | $(fixed "$win_frame_floor" 1) ms (Win32 window with one static label) | $r_win_frame | ≤ 1.10 | $(meets "$r_win_frame" "<=" 1.10) |
 | 6b. Peak resident memory of those runs under Wine, median | $win_rss_app KiB | $win_rss_floor KiB (same) | $r_win_rss | ≤ 1.10 | $(meets "$r_win_rss" "<=" 1.10) |
 | 6c. Size of \`segmentor.exe\` | $size_window bytes | – | – | ≤ 1048576 | $(meets "$size_window" "<=" 1048576) |

@@ -100,7 +100,9 @@ const handlerMs = await page.evaluate(async () => {
         return ms;
     };
     const alertOf = (id) => () => document.getElementById(id).textContent !== '';
-    // The export takes its text when it exports a text.
+    // The export part is built when it is first opened, and takes its text when it exports a text.
+    document.getElementById('export-details').open = true;
+    await new Promise((resolve) => setTimeout(resolve, 0));
     document.querySelector('input[name="export-kind"][value="2"]').checked = true;
     const times = [
         timed(document.getElementById('glyphs-digits'), '100000', 'input', alertOf('glyphs-error')),

@@ -1,6 +1,6 @@
 #include "message_text.h"
 
-#include <cstdio>
+#include <cstdint>
 
 namespace {
 
@@ -13,6 +13,15 @@ bool isControl(char32_t codePoint) {
     return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
 }
 
+// The value in hexadecimal with at least the given number of digits. Written by hand, so that the
+// browser page's module carries no printf.
+std::string hexDigits(std::uint32_t value, int digits, const char* alphabet) {
+    std::string text;
+    for (; value != 0 || digits > 0; value >>= 4, --digits)
+        text.insert(text.begin(), alphabet[value & 0xF]);
+    return text;
+}
+
 std::string byteEscape(unsigned char byte) {
     switch (byte) {
     case '\n':
@@ -22,9 +31,7 @@ std::string byteEscape(unsigned char byte) {
     case '\t':
         return "\\t";
     }
-    char text[8];
-    std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(byte));
-    return text;
+    return "\\x" + hexDigits(byte, 2, "0123456789abcdef");
 }
 
 } // namespace
@@ -114,9 +121,7 @@ bool longerThan(std::string_view text, std::size_t count) {
 }
 
 std::string codePointName(char32_t codePoint) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
-    return text;
+    return "U+" + hexDigits(codePoint, 4, "0123456789ABCDEF");
 }
 
 std::string spokenList(const std::vector<std::string_view>& names) {

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Inlines the browser page into one HTML file: the WebAssembly module and the script that starts
-it, the page's own scripts and styles, and the window's picture drawn as SVG, whose size the styles
-read as --picture-width and --picture-height. The content policy in its <meta> lets in exactly
-these scripts and styles, by their hashes, and nothing from any address.
+"""Inlines the browser page into one HTML file: the WebAssembly module, deflated, and the script that
+starts it, the page's own scripts and styles, each minified by MINIFIER (esbuild), and the window's
+picture drawn as SVG in the markup, where @PICTURE@ stands, its size for the styles as
+--picture-width and --picture-height. The
+content policy in its <meta> lets in exactly these scripts and styles, by their hashes, and nothing
+from any address.
 
-Usage: assemble_page.py --page DIR --module MODULE.js --wasm MODULE.wasm --picture PICTURE.bmp --output PAGE.html PART...
+Usage: assemble_page.py --page DIR --module MODULE.js --wasm MODULE.wasm --picture PICTURE.bmp
+    --minifier MINIFIER --output PAGE.html PART...
 Each PART has DIR/PART.html, DIR/PART.js and DIR/PART.css, or, when PART is a path with a folder,
 PART.html, PART.js and PART.css; DIR/page.html holds the frame, DIR/module_start.js starts the
 module, DIR/start.js holds what every part shares, DIR/page.css the styles of the whole page.
@@ -15,6 +18,8 @@ import base64
 import hashlib
 import pathlib
 import struct
+import subprocess
+import zlib
 
 
 def bmp_rows(bmp):
@@ -57,9 +62,23 @@ def svg_from_bmp(bmp):
         '<rect x="%d" y="%d" width="%d" height="%d" fill="#%02x%02x%02x"/>' %
         (x0, top, x1 - x0, bottom - top, *colour)
         for (x0, x1, colour), top, bottom in sorted(rects, key=lambda r: (r[1], r[0])))
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
-           'shape-rendering="crispEdges">%s</svg>' % (width, height, width, height, shapes))
+    svg = ('<svg width="%d" height="%d" viewBox="0 0 %d %d" shape-rendering="crispEdges" '
+           'aria-hidden="true">%s</svg>' % (width, height, width, height, shapes))
     return svg, width, height
+
+
+def deflated(data):
+    """The bytes as a raw deflate stream, which the browser's DecompressionStream inflates."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    return packer.compress(data) + packer.flush()
+
+
+def minified(minifier, text, loader):
+    """The script or style sheet as esbuild minifies it: names local to a function shortened,
+    comments and spaces gone; the names at the top, which the page's scripts share, kept."""
+    return subprocess.run([str(minifier), "--minify", "--loader=" + loader, "--log-level=warning"],
+                          input=text, stdout=subprocess.PIPE, check=True,
+                          text=True, encoding="utf-8").stdout
 
 
 def source_hash(text):
@@ -72,6 +91,7 @@ def main():
     parser.add_argument("--module", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--picture", type=pathlib.Path, required=True)
+    parser.add_argument("--minifier", type=pathlib.Path, required=True)
     parser.add_argument("--output", type=pathlib.Path, required=True)
     parser.add_argument("parts", nargs="+")
     args = parser.parse_args()
@@ -83,17 +103,20 @@ def main():
         return read(part + kind) if "/" not in part else pathlib.Path(part + kind).read_text(
             encoding="utf-8")
 
-    svg, picture_width, picture_height = svg_from_bmp(args.picture.read_bytes())
-    picture = "data:image/svg+xml;base64," + base64.b64encode(svg.encode()).decode()
+    picture, picture_width, picture_height = svg_from_bmp(args.picture.read_bytes())
     markup = "".join(read_part(part, ".html") for part in args.parts).replace("@PICTURE@", picture)
-    styles = (":root{--picture-width:%d;--picture-height:%d}" % (picture_width, picture_height) +
-              read("page.css") + "".join(read_part(part, ".css") for part in args.parts))
+    styles = minified(args.minifier,
+                      ":root{--picture-width:%d;--picture-height:%d}" % (picture_width, picture_height) +
+                      read("page.css") + "".join(read_part(part, ".css") for part in args.parts),
+                      "css")
     # The module's script and its bytes, which module_start.js hands to it, go in the head; what
     # every part shares and the parts' own scripts at the end of the body, after their markup.
-    wasm = base64.b64encode(args.wasm.read_bytes()).decode()
-    module_scripts = [args.module.read_text(encoding="utf-8"),
-                      "const SegmentorWasm = '" + wasm + "';\n" + read("module_start.js")]
-    part_scripts = [read("start.js") + "".join(read_part(part, ".js") for part in args.parts)]
+    wasm = base64.b64encode(deflated(args.wasm.read_bytes())).decode()
+    module_scripts = [minified(args.minifier, args.module.read_text(encoding="utf-8"), "js"),
+                      "const SegmentorWasm='" + wasm + "';" +
+                      minified(args.minifier, read("module_start.js"), "js")]
+    part_scripts = [minified(args.minifier, read("start.js") +
+                             "".join(read_part(part, ".js") for part in args.parts), "js")]
     scripts = module_scripts + part_scripts
     for text in scripts + [styles]:
         assert "</" not in text.replace("<\\/", ""), "an inline text must not close its element"
@@ -102,7 +125,6 @@ def main():
         "default-src 'none'",
         "script-src " + " ".join(source_hash(s) for s in scripts) + " 'wasm-unsafe-eval'",
         "style-src " + source_hash(styles),
-        "img-src data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])

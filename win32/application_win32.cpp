@@ -77,6 +77,12 @@ TForm1::Connections TApplication::formConnections(const std::string& boardPort) 
     }
     connections.closed = [this] { terminate(); };
     connections.sessionEnded = [this] { terminate(); };
+    connections.highContrast = [] {
+        HIGHCONTRASTW contrast{};
+        contrast.cbSize = sizeof contrast;
+        return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+               (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    };
     connections.applicationTitle = titleText;
     return connections;
 }
@@ -147,7 +153,10 @@ LRESULT TApplication::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam)
+        // The main window decides what the end keeps; the system may tell this window first.
+        if (wParam && mainForm)
+            SendMessageW(mainForm->handle(), WM_ENDSESSION, wParam, lParam);
+        else if (wParam)
             terminate();
         return 0;
     default:

@@ -1,9 +1,9 @@
 // The application object: the title formed from the executable's name, the program's icon, the
 // tooltips, and the owner window that carries the program's task-bar button, which shows the
 // title while the main window's caption is its own. It runs the message loop until the main
-// window closes, and ends at once, saving nothing, when the system's session ends. It reads the
-// command line, and shows the faults of the command line and of a board in a message box, since a
-// window program has no console, once the message loop runs.
+// window closes or the system's session ends. It reads the command line, and shows the faults of
+// the command line and of a board in a message box, since a window program has no console, once
+// the message loop runs.
 #pragma once
 
 #include "form1_win32.h"
@@ -27,11 +27,11 @@ public:
     // no board; the window starts all the same.
     std::string boardPort();
 
-    // What the main window needs from the program: the settings file, the board on boardPort when
-    // one is named, the help box's caption, and the end of the program when it closes or the
-    // session ends. The board is opened at once, and every byte the readout shows from the
-    // window's creation on goes to it; a fault of the board is shown once, and the window goes on
-    // without it.
+    // What the main window needs from the program: the settings file, whether high contrast is
+    // on, the board on boardPort when one is named, the help box's caption, and the end of the
+    // program when it closes or the session ends. The board is opened at once, and every byte the
+    // readout shows from the window's creation on goes to it; a fault of the board is shown once,
+    // and the window goes on without it.
     TForm1::Connections formConnections(const std::string& boardPort = {});
 
     // Shows the main window as the program was asked to start (maximised, minimised to the task

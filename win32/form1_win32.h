@@ -14,12 +14,14 @@
 #include "radio_group_win32.h"
 #include "readout_label_win32.h"
 #include "scroll_bars.h"
+#include "segment_look.h"
 #include "shape_control_win32.h"
 #include "surface.h"
 #include "window_procedure.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,12 @@ public:
         std::function<void(std::uint8_t byte)> readoutShown;
         // The window was closed: the program ends.
         std::function<void()> closed;
-        // The system's session ends: the program stops at once, saving nothing.
+        // The system's session ends, or Restart Manager closes the program for an installer:
+        // the program stops at once.
         std::function<void()> sessionEnded;
+        // Whether the system's high contrast is on; asked at start and again whenever the
+        // system's settings or colours change. Off when not given.
+        std::function<bool()> highContrast;
         // The caption of the help box.
         std::wstring applicationTitle;
     };
@@ -88,8 +94,9 @@ public:
     int dpi() const { return layoutDpi; }
 
     // Handles the keys that move the focus between the controls: Tab, Shift+Tab and, inside the
-    // Settings group, the arrow keys. The message loop asks this before dispatching a message;
-    // returns whether the message was the window's.
+    // Settings group, the arrow keys, each of which also shows the focus rectangle from then on.
+    // The message loop asks this before dispatching a message; returns whether the message was
+    // the window's.
     bool preTranslateMessage(const MSG& message);
 
     AccessibleObject* accessible() const;
@@ -103,11 +110,16 @@ private:
     void onCommand(int id);
     LRESULT onSysCommand(WPARAM command, LPARAM lParam);
     void onActivate(UINT state, bool minimized);
+    void onEndSession(bool closeApp);
+    // Asks the system again whether high contrast is on, and for its colours.
+    void readContrast();
+    void onSystemChange(UINT message, WPARAM wParam, LPARAM lParam);
     void onDpiChanged(int dpi, const RECT& suggested);
 
     void createControls();
     void buildHidden();
-    // Places every control, makes the fonts and sets the scroll range for a screen resolution.
+    // Places every control, makes the fonts, the tooltip's too, and sets the scroll range for a
+    // screen resolution.
     void applyLayout(int dpi);
     // Brings every control up to what the form logic holds.
     void showLogic();
@@ -123,9 +135,13 @@ private:
     int layoutDpi = DesignDpi;
     LayoutScale scale;
     FontHandle windowFont;
+    FontHandle tooltipFont;
     WindowHandle tooltip;
     // The control that had the focus when the window was last active; null for the window itself.
     HWND focusedControl = nullptr;
+    bool sessionEnded = false;
+    // The system's colours while high contrast is on.
+    std::optional<ContrastColours> highContrast;
     AccessibleHolder<FormAccessible> accessibleObject;
 };
 

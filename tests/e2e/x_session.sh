@@ -101,7 +101,9 @@ app_start() {
         "$binary" "$@" >>"$SESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
     APP_STATUS=""
-    poll_until 10 app_window_shown_or_ended || true
+    # A generous deadline: under a sanitizer and strace, on a loaded machine, the first window
+    # can take more than ten seconds to appear.
+    poll_until 30 app_window_shown_or_ended || true
     [[ -n $APP_WINDOW ]]
 }
 

@@ -1,12 +1,13 @@
 // axe-core finds no violation on the page in each of its parts' open states: as loaded, with the
 // Settings list open, with the segment letters shown, with a settings file's repairs and a file
-// refused, with the help open, with a wiring warned about and refused, with a text that cannot be
-// shown, and through the discovery's questions, a step back, to its result. The rule that every
+// refused, with the help open, with a wiring warned about and refused, with the glyph table and
+// font and the export part opened, with a text that cannot be shown, and through the discovery's
+// questions, a step back, to its result. The rule that every
 // target is large enough or far enough from the next is switched on, and the whole story runs on
 // a desktop screen and on a small touch screen.
 import {
-    applyWiring, axeSource, expectEqual, openPage, segment, settingsList, step, testArguments,
-    withBrowser,
+    applyWiring, axeSource, expectEqual, openPage, openSection, segment, settingsList, step,
+    testArguments, withBrowser,
 } from './browser.mjs';
 
 async function violations(page) {
@@ -59,7 +60,13 @@ await withBrowser(async (context) => {
     await applyWiring(page, '1,2,3');
     expectEqual(await violations(page), [], 'violations');
 
+    step('the glyph table and font opened');
+    await openSection(page, 'The table');
+    await openSection(page, 'The font');
+    expectEqual(await violations(page), [], 'violations');
+
     step('the text export, with a text the display cannot show');
+    await openSection(page, 'Export');
     const exports = page.getByRole('region', { name: 'Export' });
     await exports.getByRole('radio', { name: /^Text/ }).check();
     await exports.getByRole('textbox', { name: 'Text', exact: true }).fill('{}');

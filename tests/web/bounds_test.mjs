@@ -5,7 +5,7 @@
 // error shows, and the page works as before once the input is put right.
 import { spawnSync } from 'node:child_process';
 import {
-    applyWiring, expectEqual, openPage, step, testArguments, withBrowser,
+    applyWiring, expectEqual, openPage, openSection, step, testArguments, withBrowser,
 } from './browser.mjs';
 
 // Arguments after the common ones: SEGCODE.
@@ -23,6 +23,7 @@ function segcodeError(args) {
 
 await withBrowser(async (context) => {
     const page = await openPage(context);
+    await openSection(page, 'Export');
     const glyphs = page.getByRole('region', { name: 'Glyphs' });
     const exports = page.getByRole('region', { name: 'Export' });
     const output = exports.getByRole('textbox', { name: 'Exported text' });

@@ -120,6 +120,18 @@ export async function litSegments(page) {
     return letters;
 }
 
+// The switch that opens a part or a list built when it is first opened: the summary that holds
+// its heading.
+export const sectionSwitch = (page, name) =>
+    page.getByRole('heading', { name, exact: true }).locator('xpath=..');
+
+// Opens the part or list under the heading, as a click on the heading does, unless it is open.
+export async function openSection(page, name) {
+    const heading = page.getByRole('heading', { name, exact: true });
+    if (!(await heading.evaluate((element) => element.closest('details').open)))
+        await heading.click();
+}
+
 // The bytes of the file the Download button gives.
 export async function downloadSav(page) {
     const [download] = await Promise.all([

@@ -4,8 +4,8 @@
 // with and without a colon, with a wiring that is not the default, in both polarities, upright,
 // turned, mirrored and both.
 import {
-    applyWiring, expectEqual, openPage, segcodeOptions, segcodeOutput, setOptions, step,
-    testArguments, withBrowser,
+    applyWiring, expectEqual, openPage, openSection, segcodeOptions, segcodeOutput, setOptions,
+    step, testArguments, withBrowser,
 } from './browser.mjs';
 
 // Arguments after the common ones: SEGCODE.
@@ -44,6 +44,7 @@ await withBrowser(async (context) => {
     const page = await openPage(context);
     await applyWiring(page, wiring);
     const part = page.getByRole('region', { name: 'Export' });
+    await openSection(page, 'Export');
     const format = part.getByRole('combobox', { name: 'Format' });
     const names = (await format.locator('option').allTextContents()).map((o) => o.split(':')[0]);
     expectEqual(names, ['c', 'hex', 'dec', 'bin', 'csv', 'picture', 'arduino', 'python', 'rust',
@@ -85,6 +86,10 @@ await withBrowser(async (context) => {
     const colonFaults = [
         { text: '12:34', colon: '', reason: /^':' needs Colon on digits/ },
         { text: '1:234', colon: '2', reason: /^the colon falls after digit 1; Colon on digits says digit 2$/ },
+        {
+            text: '12:34', colon: '2,5',
+            reason: /^Colon on digits says digits 2 and 5, and the text takes 4 digits$/,
+        },
         { text: '12:34', colon: '2,x', reason: /^Colon on digits: '2,x' is not one or two digits/ },
         { text: '12:34', colon: '2,2', reason: /^Colon on digits: digit 2 is given twice$/ },
     ];
@@ -97,5 +102,18 @@ await withBrowser(async (context) => {
         expectEqual(fault.reason.test(reason), true, `${fault.text} with colon '${fault.colon}': ${reason}`);
         expectEqual(await part.getByRole('textbox', { name: 'Exported text' }).inputValue(), '',
             `${fault.text} with colon '${fault.colon}': no listing`);
+    }
+
+    step('a download is named after the listing and ends as its format\'s files do');
+    await part.getByRole('textbox', { name: /^Colon on digits/ }).fill('');
+    await part.getByRole('textbox', { name: 'Text', exact: true }).fill('12.5');
+    for (const [what, name, file] of [[/^Table/, 'python', 'segment_codes.py'],
+        [/^Font/, 'vhdl', 'segment_font.vhd'], [/^Text/, 'csv', 'segment_text.csv'],
+        [/^Text/, 'picture', 'segment_text.txt']]) {
+        await part.getByRole('radio', { name: what }).check();
+        await format.selectOption({ index: names.indexOf(name) });
+        const [download] = await Promise.all([page.waitForEvent('download'),
+            part.getByRole('button', { name: 'Download' }).click()]);
+        expectEqual(download.suggestedFilename(), file, `${name} file name`);
     }
 });

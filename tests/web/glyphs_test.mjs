@@ -2,8 +2,8 @@
 // with its byte: the same glyphs, segments and bytes as segcode's csv listing for the same wiring
 // and view.
 import {
-    applyWiring, expectEqual, openPage, segcodeOptions, segcodeOutput, setOptions, step,
-    testArguments, withBrowser,
+    applyWiring, expectEqual, openPage, openSection, segcodeOptions, segcodeOutput, setOptions,
+    step, testArguments, withBrowser,
 } from './browser.mjs';
 
 // Arguments after the common ones: SEGCODE.
@@ -43,12 +43,21 @@ await withBrowser(async (context) => {
     await setOptions(page, options);
     const part = page.getByRole('region', { name: 'Glyphs' });
 
-    step('the table');
+    step('the table, opened after the wiring was set');
+    await openSection(page, 'The table');
     expectEqual(await pageRows(part.getByRole('list', { name: 'The table' })),
         segcodeRows(['table']), 'glyphs, segments and bytes');
-    step('the font');
+    step('the font, opened after the wiring was set');
+    await openSection(page, 'The font');
     expectEqual(await pageRows(part.getByRole('list', { name: 'The font' })),
         segcodeRows(['font']), 'glyphs, segments and bytes');
+    step('the open table follows a change of the wiring');
+    await setOptions(page, { ...options, invert: false });
+    const followed = await pageRows(part.getByRole('list', { name: 'The table' }));
+    await setOptions(page, options);
+    expectEqual(followed, segcodeRows(['table']).map((row) => row.replace(/0x([0-9A-F]{2})$/,
+        (_, hex) => '0x' + (255 - parseInt(hex, 16)).toString(16).toUpperCase().padStart(2, '0'))),
+    'the bytes without Invert');
     step('a text on eight digits');
     await part.getByRole('textbox', { name: 'Text', exact: true }).fill('Hi 2.5');
     await part.getByRole('textbox', { name: /^Digits/ }).fill('8');

@@ -2,10 +2,11 @@
 // Shift+F10 is the right press and puts the focus on the Settings list's checked item, the arrow
 // keys move through the list, and each move chooses, as in the window, and gives the focus back to
 // the segment, as Escape does, which closes the list unchanged. The story composes a 2, rewires b
-// to Q3 and c to Q1, switches Invert on and exports the table, copied and downloaded.
+// to Q3 and c to Q1, switches Invert on, opens the export part with Enter on its heading and
+// exports the table, copied and downloaded.
 import fs from 'node:fs';
 import {
-    bitItem, expectEqual, invertBox, litSegments, openPage, readout, segcodeOutput,
+    bitItem, expectEqual, invertBox, litSegments, openPage, readout, sectionSwitch, segcodeOutput,
     segment, settingsList, step, testArguments, withBrowser,
 } from './browser.mjs';
 
@@ -37,8 +38,9 @@ await withBrowser(async (context) => {
         [page.getByRole('checkbox', { name: /^Flip/ }), 'Flip'],
         [page.getByRole('checkbox', { name: /^Mirror/ }), 'Mirror'],
         [page.getByRole('textbox', { name: /^Digits/ }).first(), 'the glyphs\' digits'],
-        [page.getByRole('combobox', { name: 'Format' }), 'Format'],
-        [page.getByRole('button', { name: 'Copy', exact: true }), 'Copy'],
+        [sectionSwitch(page, 'The table'), 'the glyph table\'s heading'],
+        [sectionSwitch(page, 'The font'), 'the font\'s heading'],
+        [sectionSwitch(page, 'Export'), 'the export part\'s heading'],
         [page.getByRole('button', { name: 'Start' }), 'the discovery\'s Start'],
     ];
     for (const [control, what] of controls) {
@@ -109,8 +111,17 @@ await withBrowser(async (context) => {
     expectEqual(fs.readFileSync(await sav.path(), 'latin1'),
         '  16   8   2   8   2  32   1   4\r\nTRUE\r\n', '.sav bytes');
 
-    step('export the table in hexadecimal: the format chosen with the arrow keys, then Copy');
+    step('open the export part with Enter on its heading, which then reaches its controls');
+    await tabTo(page, sectionSwitch(page, 'Export'), 'the export part\'s heading');
+    await page.keyboard.press('Enter');
     const exports = page.getByRole('region', { name: 'Export' });
+    for (const [control, what] of [[exports.getByRole('combobox', { name: 'Format' }), 'Format'],
+        [exports.getByRole('button', { name: 'Copy', exact: true }), 'Copy']]) {
+        await tabTo(page, control, what);
+        console.log(`   ok: Tab reaches ${what}`);
+    }
+
+    step('export the table in hexadecimal: the format chosen with the arrow keys, then Copy');
     const expected = segcodeOutput(segcode, ['table', '--format', 'hex', '--invert',
         '--wiring', '16,8,2,8,2,32,1,4']);
     await tabTo(page, exports.getByRole('combobox', { name: 'Format' }), 'Format');

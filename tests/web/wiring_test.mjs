@@ -3,8 +3,8 @@
 // segcode reads --wiring, and one it cannot read changes nothing. The wiring and how the display is
 // seen are there on the next visit.
 import {
-    applyWiring, bitItem, expectEqual, invertBox, litSegments, openPage, readout, segcodeOutput,
-    segment, step, testArguments, withBrowser,
+    applyWiring, bitItem, expectEqual, invertBox, litSegments, openPage, openSection, readout,
+    segcodeOutput, segment, step, testArguments, withBrowser,
 } from './browser.mjs';
 
 // Arguments after the common ones: SEGCODE.
@@ -94,6 +94,7 @@ await withBrowser(async (context) => {
     let next = await openPage(context);
     expectEqual(await report(next), segcodeReport('1,128,4,8,16,32,64,128'), 'the report');
     expectEqual(await views(next), [true, true], 'flip and mirror');
+    await openSection(next, 'Export');
     const exported = next.getByRole('region', { name: 'Export' })
         .getByRole('textbox', { name: 'Exported text' });
     expectEqual((await exported.inputValue()).includes('display turned 180 degrees and seen in a ' +

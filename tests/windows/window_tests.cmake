@@ -21,6 +21,13 @@ add_test(NAME win32_e2e_window_details
         $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(win32_e2e_window_details PROPERTIES TIMEOUT 300 LABELS e2e)
 
+# What the system does to the window: Restart Manager's close for an installer, a shut-down, and a
+# move to a screen of another resolution.
+add_test(NAME win32_e2e_system
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_system_e2e.sh $<TARGET_FILE:segmentor>
+        $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(win32_e2e_system PROPERTIES TIMEOUT 300 LABELS e2e)
+
 # The window as a screen reader reads it from another process over MSAA, and the readout's
 # changes as it hears them.
 add_test(NAME win32_e2e_screen_reader

@@ -177,10 +177,17 @@ SegmentorPage.parts.push((() => {
 
     const finger = matchMedia('(pointer: coarse)');
 
+    // What the part was last fitted for: its width and whether a finger is the pointer.
+    let fittedFor = '';
+
     // Picks the layout and the size of a design pixel for the width the part has, and where the
-    // Settings list opens.
+    // Settings list opens; a part fitted for the same width and pointer already is left as it is.
     function fit() {
         const width = part.clientWidth;
+        const fitting = `${width} ${finger.matches}`;
+        if (fitting === fittedFor)
+            return;
+        fittedFor = fitting;
         const formWidth = reach(places, 0);
         const narrowestArea = Math.min(...touchAreas.map((area) => Math.min(area[2], area[3])));
         const windowPixel = Math.min(largestPixel, width / formWidth);

@@ -1,6 +1,7 @@
 // The exports: the table, the font or a text in every format segcode writes, for the wiring,
 // Invert and view in force, in a box to read, with Copy and Download. The module writes the text,
-// names the file and says what is wrong with a text it cannot show.
+// names the file and says what is wrong with a text it cannot show. The part is built when it is
+// first opened, and writes while it is open.
 SegmentorPage.parts.push((() => {
     const page = SegmentorPage;
     const output = document.getElementById('export-output');
@@ -13,6 +14,7 @@ SegmentorPage.parts.push((() => {
     const point = document.getElementById('export-point');
     const copyButton = document.getElementById('export-copy');
     const downloadButton = document.getElementById('export-download');
+    const details = document.getElementById('export-details');
 
     const kind = () => Number(document.querySelector('input[name="export-kind"]:checked').value);
 
@@ -47,27 +49,46 @@ SegmentorPage.parts.push((() => {
         }
     }
 
+    let built = false;
+    let shownFor = null;
+
+    function build() {
+        const m = page.module;
+        for (let i = 0; i < m._exportFormatCount(); ++i) {
+            const option = document.createElement('option');
+            option.textContent = `${page.text(m._exportFormatName(i))}: ${page.text(m._exportFormatSummary(i))}`;
+            format.append(option);
+        }
+        for (const control of [format, text, digits, colon, point,
+            ...document.querySelectorAll('input[name="export-kind"]')])
+            control.addEventListener('input', show);
+        copyButton.addEventListener('click', copy);
+        downloadButton.addEventListener('click', () => {
+            page.download(page.text(m._exportFileName(kind(), format.selectedIndex)),
+                output.value);
+        });
+        built = true;
+    }
+
+    // The listing follows the wiring while the part is open; opened again after a change, it
+    // writes the listing anew.
+    function showIfOpen() {
+        if (!details.open || shownFor === page.wiringKey)
+            return;
+        if (!built)
+            build();
+        shownFor = page.wiringKey;
+        show();
+    }
+
     return {
         start() {
-            const m = page.module;
-            for (let i = 0; i < m._exportFormatCount(); ++i) {
-                const option = document.createElement('option');
-                option.textContent = `${page.text(m._exportFormatName(i))}: ${page.text(m._exportFormatSummary(i))}`;
-                format.append(option);
-            }
-            for (const control of [format, text, digits, colon, point,
-                ...document.querySelectorAll('input[name="export-kind"]')])
-                control.addEventListener('input', show);
-            copyButton.addEventListener('click', copy);
-            downloadButton.addEventListener('click', () => {
-                page.download(page.text(m._exportFileName(kind(), format.selectedIndex)),
-                    output.value);
-            });
+            details.addEventListener('toggle', showIfOpen);
         },
 
         update(wiringChanged) {
             if (wiringChanged)
-                show();
+                showIfOpen();
         },
     };
 })());

@@ -1,6 +1,8 @@
 // The glyphs: the table, the whole font and a text on a display of some digits, each drawn as the
 // viewer will see it with the wiring, Invert and view in force, and each with the byte the port
 // must carry. The module finds the bytes and the segments they light; the script only draws them.
+// The table and the font are drawn when their lists are first opened, and kept up to date while
+// they are open, so that a page that nobody scrolls down carries none of their pictures.
 SegmentorPage.parts.push((() => {
     const page = SegmentorPage;
     const text = document.getElementById('glyphs-text');
@@ -38,15 +40,26 @@ SegmentorPage.parts.push((() => {
             row.replaceChildren();
     }
 
-    let drawnOnce = false;
-
-    function drawAll() {
-        page.module._listingMake(0, 0);
-        draw(document.getElementById('glyphs-table'));
-        page.module._listingMake(1, 0);
-        draw(document.getElementById('glyphs-font'));
-        drawText();
+    // A list of the whole table (kind 0) or font (kind 1), drawn while its details are open and
+    // drawn anew on opening when the wiring changed while they were closed.
+    function openedList(kind, detailsId, listId) {
+        const details = document.getElementById(detailsId);
+        let drawnFor = null;
+        const drawIfOpen = () => {
+            if (!details.open || drawnFor === page.wiringKey)
+                return;
+            drawnFor = page.wiringKey;
+            page.module._listingMake(kind, 0);
+            draw(document.getElementById(listId));
+        };
+        details.addEventListener('toggle', drawIfOpen);
+        return drawIfOpen;
     }
+
+    const lists = [
+        openedList(0, 'glyphs-table-details', 'glyphs-table'),
+        openedList(1, 'glyphs-font-details', 'glyphs-font'),
+    ];
 
     return {
         start() {
@@ -58,13 +71,9 @@ SegmentorPage.parts.push((() => {
         update(wiringChanged) {
             if (!wiringChanged)
                 return;
-            // The first drawing, the page's longest, waits until the digit has been shown.
-            if (drawnOnce) {
-                drawAll();
-            } else {
-                drawnOnce = true;
-                setTimeout(drawAll, 0);
-            }
+            drawText();
+            for (const drawIfOpen of lists)
+                drawIfOpen();
         },
     };
 })());

@@ -1,11 +1,13 @@
 'use strict';
 // What every part of the page shares: the WebAssembly module once it has started, the parts in
 // the order of the page, and update(), which each part calls after forwarding the user's action so
-// that every part draws what the module now holds. A part is an object with start(), which builds
-// it once the module is there, and update(wiringChanged), which draws it; first: true marks the
-// parts the first readout needs, and an optional prepare() runs while the module compiles.
+// that every part that has started draws what the module now holds. A part is an object with
+// start(), which builds it once the module is there, and update(wiringChanged), which draws it;
+// first: true marks the parts the first readout needs, and an optional prepare() runs while the
+// module compiles.
 const SegmentorPage = {
     parts: [],
+    started: [],
     module: null,
     wiringKey: null,
     pictureTemplate: null,
@@ -78,8 +80,15 @@ const SegmentorPage = {
         const key = this.text(this.module._pageWiringKey());
         const wiringChanged = key !== this.wiringKey;
         this.wiringKey = key;
-        for (const part of this.parts)
+        for (const part of this.started)
             part.update(wiringChanged);
+    },
+
+    // Builds a part and draws it for the wiring in force.
+    start(part) {
+        part.start();
+        this.started.push(part);
+        part.update(true);
     },
 
     // Gives an element its place in the window's pixels, edge 0 to 3 from placeOf(edge), as the
@@ -117,18 +126,27 @@ SegmentorStarted.then((module) => {
     root.setProperty('--outline', colour(module._digitOutlineColour()));
     root.setProperty('--font-pixels', String(module._digitFontPixels()));
     // The parts that the first readout needs (marked first) start at once and draw; the others
-    // start in the next task, so that the readout shows before them. The main element is busy
-    // until every part has started.
+    // start after the readout is there, each in a task of its own, so that none holds the page up
+    // for long. The page is shown when the browser next draws after the last has started, laid
+    // out whole; the main element is busy until then.
     const [first, later] = [true, false].map((early) =>
         SegmentorPage.parts.filter((part) => Boolean(part.first) === early));
     for (const part of first)
         part.start();
-    for (const part of first)
+    SegmentorPage.wiringKey = SegmentorPage.text(module._pageWiringKey());
+    for (const part of first) {
+        SegmentorPage.started.push(part);
         part.update(true);
-    setTimeout(() => {
-        for (const part of later)
-            part.start();
-        SegmentorPage.update();
-        document.querySelector('main').setAttribute('aria-busy', 'false');
+    }
+    const main = document.querySelector('main');
+    const startLater = (rest) => setTimeout(() => {
+        if (rest.length === 0) {
+            requestAnimationFrame(() => main.removeAttribute('data-starting'));
+            main.setAttribute('aria-busy', 'false');
+            return;
+        }
+        SegmentorPage.start(rest[0]);
+        startLater(rest.slice(1));
     }, 0);
+    startLater(later);
 });
