@@ -5,12 +5,15 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 // What the window's thread and the mirror's share, guarded by the mutex. It outlives the mirror
 // while a link call on its way still ends.
 struct BoardMirror::Shared {
     std::mutex mutex;
-    // Signalled when the window shows a byte, when a link call ends and when the mirror stops.
+    // Signalled when the window shows a byte that can go out at once, when the mirror's thread has
+    // nothing left to do or has ended, and when the mirror stops.
     std::condition_variable changed;
     BoardFeed feed;
     FaultNotice notice;
