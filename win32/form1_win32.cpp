@@ -282,6 +282,8 @@ void TForm1::showLogic() {
         Sett.setVisible(formLogic.settVisible());
         scrollBars.setRange(scrollRange(Sett.visible(), scale));
     }
+    if (connections.readoutShown)
+        connections.readoutShown(formLogic.readoutCode());
 }
 
 // As in a dialog, Tab and the arrow keys show the focus rectangle, which the system hides while

@@ -2,7 +2,7 @@
 // the Settings group. It passes the system's messages on to its controls, turns their events into
 // the form logic's and shows on the controls what the logic then holds; the rules themselves are
 // the logic's (form_logic.h), the places the layout rule's (form_layout.h), the texts the
-// design's (form_design.h), and the settings file the application's.
+// design's (form_design.h), and the settings file and the board the application's.
 #pragma once
 
 #include "accessible_holder.h"
@@ -19,6 +19,7 @@
 #include "surface.h"
 #include "window_procedure.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,13 +29,16 @@ class FormAccessible;
 
 class TForm1 : public WindowProcedure<TForm1> {
 public:
-    // How the window reaches its settings file and tells the program that it is done.
+    // How the window reaches its settings file and a board, and tells the program that it is done.
     struct Connections {
         // Fills the wiring and Invert from the settings file; false when no file could be read,
         // which leaves both as they were. Asked once, while the window is created.
         std::function<bool(SegmentMaskTable& masks, bool& invert)> loadSettings;
         // Writes the wiring and Invert, at each close.
         std::function<void(const SegmentMaskTable& masks, bool invert)> saveSettings;
+        // The readout shows byte: after the first redraw, and after every handler. It returns at
+        // once.
+        std::function<void(std::uint8_t byte)> readoutShown;
         // The window was closed: the program ends.
         std::function<void()> closed;
         // The system's session ends, or Restart Manager closes the program for an installer:

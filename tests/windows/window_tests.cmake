@@ -35,6 +35,16 @@ add_test(NAME win32_e2e_screen_reader
         $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(win32_e2e_screen_reader PROPERTIES TIMEOUT 300 LABELS e2e)
 
+# The program with --serial COM7 on the Linux build's simulated Uno, and on COM ports that fail.
+if(SEGMENTOR_LINUX_BUILD)
+    add_test(NAME win32_e2e_board
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_board_e2e.sh $<TARGET_FILE:segmentor>
+            $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR}
+            ${SEGMENTOR_LINUX_BUILD}/tests/board/simulated_board
+            ${SEGMENTOR_LINUX_BUILD}/board-firmware/uno_pins_2_to_9.elf)
+    set_tests_properties(win32_e2e_board PROPERTIES TIMEOUT 600 LABELS e2e)
+endif()
+
 # The window in the test's own process, which opens windows and so runs in an X server: what it
 # makes of the mouse's and the keyboard's messages, and errors that escape its handlers.
 add_executable(win32_window_tests form1_test.cpp)
