@@ -15,5 +15,6 @@ add_library(sanitizer_defaults STATIC ${PROJECT_BINARY_DIR}/sanitizer_defaults.c
 target_link_options(sanitizer_defaults INTERFACE
     LINKER:--undefined=__asan_default_options
     LINKER:--undefined=__ubsan_default_options
+    LINKER:--undefined=__lsan_default_options
     LINKER:--undefined=__lsan_default_suppressions)
 link_libraries(sanitizer_defaults)
