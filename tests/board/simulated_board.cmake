@@ -1,6 +1,8 @@
 # The simulated Arduino Uno that the board tests and the benchmark drive: simavr's ATmega328P
 # behind a pseudo-terminal, and the firmware that segcode writes, built as the Arduino IDE builds
-# it for an Uno. The firmwares are built with the tests, once, and shared by every test file.
+# it for an Uno. The firmwares are built with the tests, once, and shared by every test file, which
+# finds them in SEGMENTOR_BOARD_FIRMWARE_DIR.
+set(SEGMENTOR_BOARD_FIRMWARE_DIR ${PROJECT_BINARY_DIR}/board-firmware)
 if(TARGET simulated_board)
     return()
 endif()
@@ -18,7 +20,6 @@ add_executable(simulated_board ${CMAKE_CURRENT_LIST_DIR}/simulated_board.c)
 target_include_directories(simulated_board SYSTEM PRIVATE ${SIMAVR_INCLUDE_DIR})
 target_link_libraries(simulated_board PRIVATE ${SIMAVR_LIBRARY} util)
 
-set(SEGMENTOR_BOARD_FIRMWARE_DIR ${PROJECT_BINARY_DIR}/board-firmware)
 set(arduinoBuild sh ${CMAKE_CURRENT_LIST_DIR}/arduino_build.sh)
 set(arduinoCore ${SEGMENTOR_BOARD_FIRMWARE_DIR}/arduino-core.a)
 add_custom_command(OUTPUT ${arduinoCore}
