@@ -127,11 +127,22 @@ export async function litSegments(page) {
 export const sectionSwitch = (page, name) =>
     page.getByRole('heading', { name, exact: true }).locator('xpath=..');
 
-// Opens the part or list under the heading, as a click on the heading does, unless it is open.
+// Opens the part or list under the heading, as a click on the heading does, unless it is open,
+// and waits until it is built: the page builds it when the browser says that it opened, in a task
+// after the click.
 export async function openSection(page, name) {
     const heading = page.getByRole('heading', { name, exact: true });
-    if (!(await heading.evaluate((element) => element.closest('details').open)))
-        await heading.click();
+    const wasOpen = await heading.evaluate((element) => {
+        const details = element.closest('details');
+        // Added after the page's own listener, this one runs after it.
+        details.segmentorOpened = new Promise((resolve) =>
+            details.addEventListener('toggle', () => resolve(), { once: true }));
+        return details.open;
+    });
+    if (wasOpen)
+        return;
+    await heading.click();
+    await heading.evaluate((element) => element.closest('details').segmentorOpened);
 }
 
 // The bytes of the file the Download button gives.
