@@ -115,17 +115,20 @@ const SegmentorPage = {
     },
 };
 
+// A promise kept in a task of its own, after what the browser has waiting, a frame to draw among
+// it: the start is cut into such tasks, so that none holds the page up for long.
+const SegmentorNextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 // Once every part's script has run, and while the module compiles, parts may fetch what they
 // need from the browser, in a task of their own: the browser's storage is slow to open the first
 // time, and the page's markup is read in the task before.
-const SegmentorPrepared = new Promise((resolve) => setTimeout(() => {
+const SegmentorPrepared = SegmentorNextTask().then(() => {
     for (const part of SegmentorPage.parts) {
         if (part.prepare)
             part.prepare();
     }
-    resolve();
-}, 0));
-Promise.all([SegmentorStarted, SegmentorPrepared]).then(([module]) => {
+});
+Promise.all([SegmentorStarted, SegmentorPrepared]).then(async ([module]) => {
     SegmentorPage.module = module;
     // The window's segment colours and its font's height, for every part that draws from the
     // design.
@@ -135,12 +138,13 @@ Promise.all([SegmentorStarted, SegmentorPrepared]).then(([module]) => {
     root.setProperty('--dark', colour(module._digitDarkColour()));
     root.setProperty('--outline', colour(module._digitOutlineColour()));
     root.setProperty('--font-pixels', String(module._digitFontPixels()));
-    // The parts that the first readout needs (marked first) start at once and draw, and the
-    // browser shows them when it next draws. The others start after the readout is there, each in
-    // a task of its own and each shown as it starts, so that none holds the page up for long; the
-    // main element is busy until the last has started.
+    // The parts that the first readout needs (marked first) start and draw in one task, in a task
+    // after the module's own start, and the browser shows them when it next draws, fitted to the
+    // screen before anything of them is seen. The others start after the readout is there, each
+    // shown as it starts; the main element is busy until the last has started.
     const [first, later] = [true, false].map((early) =>
         SegmentorPage.parts.filter((part) => Boolean(part.first) === early));
+    await SegmentorNextTask();
     for (const part of first)
         part.start();
     SegmentorPage.wiringKey = SegmentorPage.text(module._pageWiringKey());
@@ -149,13 +153,10 @@ Promise.all([SegmentorStarted, SegmentorPrepared]).then(([module]) => {
         part.update(true);
     }
     SegmentorPage.show();
-    const startLater = (rest) => setTimeout(() => {
-        if (rest.length === 0) {
-            document.querySelector('main').setAttribute('aria-busy', 'false');
-            return;
-        }
-        SegmentorPage.start(rest[0]);
-        startLater(rest.slice(1));
-    }, 0);
-    startLater(later);
+    for (const part of later) {
+        await SegmentorNextTask();
+        SegmentorPage.start(part);
+    }
+    await SegmentorNextTask();
+    document.querySelector('main').setAttribute('aria-busy', 'false');
 });
