@@ -132,9 +132,19 @@ close_floor=$(median_of "${closing[floor]}")
 [ -s "$work/app/segmentor.sav" ] || { echo "run.sh: closing did not save the settings" >&2; exit 1; }
 
 # --- 3: one press on a segment -----------------------------------------------------------------------
-say "press: in-process, offscreen"
-QT_QPA_PLATFORM=offscreen "$bin/press_bench" --benchmark_repetitions=15 \
-    --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true \
+# The simulated Uno of the board tests, which the window's readout goes to during the presses, and
+# which the board's own figures (7) use afterwards.
+say "starting the simulated Uno"
+"$bin/simulated_board" "$build/board-firmware/uno_pins_2_to_9.elf" "$work/uno" "$work/uno.log" \
+    >"$work/uno.err" 2>&1 &
+servers+=($!)
+for _ in $(seq 100); do [ -s "$work/uno.log" ] && break; sleep 0.1; done
+[ -s "$work/uno.log" ] || { echo "run.sh: the simulated board did not start" >&2; cat "$work/uno.err" >&2; exit 1; }
+
+say "press: in-process, offscreen, with the simulated Uno connected"
+QT_QPA_PLATFORM=offscreen "$bin/press_bench" --serial "$work/uno" --benchmark_repetitions=15 \
+    --benchmark_min_time=0.1 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/press.csv" --benchmark_out_format=csv >"$work/press.log" 2>&1 ||
     { cat "$work/press.log" >&2; exit 1; }
 # The median row of a benchmark, whatever options its name carries: real time and CPU time, in the
@@ -146,6 +156,11 @@ aggregate() {
 }
 read -r press_real press_cpu <<<"$(aggregate "$work/press.csv" BM_SegmentPress)"
 [ -n "${press_cpu:-}" ] || { echo "run.sh: the press benchmark failed" >&2; cat "$work/press.log" >&2; exit 1; }
+read -r press_board _ <<<"$(aggregate "$work/press.csv" BM_PressToBoard)"
+read -r put_board _ <<<"$(aggregate "$work/press.csv" BM_BoardPut)"
+for value in "${press_board:-}" "${put_board:-}"; do
+    [[ $value =~ ^[0-9] ]] || { echo "run.sh: the press on the board failed" >&2; cat "$work/press.log" >&2; exit 1; }
+done
 
 # --- 4: settings I/O ---------------------------------------------------------------------------------
 say "settings: canonical file, interleaved with the bare system calls"
@@ -263,11 +278,6 @@ wine_version=$(wine --version 2>/dev/null || echo unknown)
 
 # --- 7: a byte on the board -------------------------------------------------------------------------
 say "board: a byte put on the simulated Uno and its answer, against a bare write and read"
-"$bin/simulated_board" "$build/board-firmware/uno_pins_2_to_9.elf" "$work/uno" "$work/uno.log" \
-    >"$work/uno.err" 2>&1 &
-servers+=($!)
-for _ in $(seq 100); do [ -s "$work/uno.log" ] && break; sleep 0.1; done
-[ -s "$work/uno.log" ] || { echo "run.sh: the simulated board did not start" >&2; cat "$work/uno.err" >&2; exit 1; }
 "$bin/board_bench" "$work/uno" "$runs" 200 >"$work/board.txt" 2>&1 ||
     { cat "$work/board.txt" >&2; exit 1; }
 board_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/board.txt"; }
@@ -292,6 +302,7 @@ r_readout=$(ratio "$readout_page" "$readout_floor")
 r_win_frame=$(ratio "$win_frame_app" "$win_frame_floor")
 r_win_rss=$(ratio "$win_rss_app" "$win_rss_floor")
 r_board=$(ratio "$board_put" "$board_bare")
+r_press_board=$(ratio "$press_board" "$put_board")
 rss_above=$((${rss_big%.*} - ${rss_small%.*}))
 {
     cat <<EOF
@@ -310,7 +321,7 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 | 2. Peak resident memory of those runs, median | $rss_app KiB | $rss_floor KiB (same) | $r_rss | ≤ 1.10 | $(meets "$r_rss" "<=" 1.10) |
 | 1′. Start-up against the floor showing one line of text | $(fixed "$frame_app" 1) ms | $(fixed "$frame_text" 1) ms (\`floor_window --text\`) | $r_frame_text | ≤ 1.05 | $(meets "$r_frame_text" "<=" 1.05) |
 | 2′. Peak memory against that floor | $rss_app KiB | $rss_text KiB (same) | $r_rss_text | ≤ 1.05 | $(meets "$r_rss_text" "<=" 1.05) |
-| 3. One left press on a segment through the repaint of what changed, median of 15 | $(fixed "$press_real" 1) µs (CPU $(fixed "$press_cpu" 1) µs) | – | – | ≤ 100 µs | $(meets "$press_real" "<=" 100) |
+| 3. One left press on a segment through the repaint of what changed, the simulated Uno connected, median of 15 | $(fixed "$press_real" 1) µs (CPU $(fixed "$press_cpu" 1) µs) | – | – | ≤ 100 µs | $(meets "$press_real" "<=" 100) |
 | 4a. Load of the canonical 41-byte file, per call, median of 15 | $(fixed "$load_small" 2) µs | $(fixed "$read_small" 2) µs (open, read, close) | $r_load | ≤ 2 | $(meets "$r_load" "<=" 2) |
 | 4b. Save of the canonical file, per call, median of 15 | $(fixed "$save_small" 1) µs | $(fixed "$replace_small" 1) µs (create, write, fsync, close, rename, fsync folder) | $r_save | ≤ 2 | $(meets "$r_save" "<=" 2) |
 | 4c. Load of a $big_size-byte file whose numbers line ends in one run, median of $rounds rounds | $(fixed "$load_big" 3) s | $(fixed "$cat_big" 3) s (\`cat FILE >/dev/null\`) | $r_big | ≤ 1.5 | $(meets "$r_big" "<=" 1.5) |
@@ -326,6 +337,7 @@ shared, so absolute figures move from run to run and only the ratios are meant t
 | 6c. Size of \`segmentor.exe\` | $size_window bytes | – | – | ≤ 1048576 | $(meets "$size_window" "<=" 1048576) |
 | 6d. Size of \`segcode.exe\` | $size_segcode bytes | – | – | ≤ 1572864 | $(meets "$size_segcode" "<=" 1572864) |
 | 7. A byte put on the simulated Uno through the board link until its answer, over a pseudo-terminal, median of $runs rounds of 200 | $(fixed "$board_put" 0) µs | $(fixed "$board_bare" 0) µs (the same bytes written and the answer read to its line end by hand) | $r_board | ≤ 1.5 | $(meets "$r_board" "<=" 1.5) |
+| 7b. A left press on a segment in the window until the simulated Uno has answered its byte, median of 15 | $(fixed "$press_board" 0) µs | $(fixed "$put_board" 0) µs (the same bytes put through the board link) | $r_press_board | ≤ 1.2 | $(meets "$r_press_board" "<=" 1.2) |
 
 The text floor against the empty floor: start-up $(ratio "$frame_text" "$frame_floor"), memory
 $(ratio "$rss_text" "$rss_floor"). From the close request to the end of the process Segmentor takes

@@ -36,9 +36,10 @@ BoardFault openFault(DWORD error) {
 }
 
 // A read or write that fails on a port that was open: the device was unplugged, or its driver
-// ended the transfer.
+// ended the transfer. Wine reports a serial device whose other end has hung up as not ready.
 BoardFault transferFault(DWORD error) {
     switch (error) {
+    case ERROR_NOT_READY:
     case ERROR_OPERATION_ABORTED:
     case ERROR_ACCESS_DENIED:
     case ERROR_BAD_COMMAND:

@@ -70,6 +70,8 @@ struct DesignColour {
     std::uint8_t red;
     std::uint8_t green;
     std::uint8_t blue;
+
+    bool operator==(const DesignColour&) const = default;
 };
 
 // A lit segment is filled red, a dark one black; the one-pixel outline is always black.

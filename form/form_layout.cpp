@@ -5,6 +5,9 @@
 
 namespace {
 
+// A radio group's caption and its items stand this far in from its left edge, in design pixels.
+constexpr int GroupIndent = 8;
+
 // Rounds numerator / denominator to the nearest whole number, halves away from zero.
 int roundedQuotient(long long numerator, long long denominator) {
     if (denominator < 0) {
@@ -41,16 +44,37 @@ Place scaledPlace(const DesignRect& design, LayoutScale scale) {
 
 // With W x H the group's size, C columns, R = ceil(count / C) rows and T the caption's text
 // height: each item is (W - 10) / C wide and (H - T - 5) / R high, the rows start T + 1 rows down
-// plus half of what the division left over, and each column starts 8 pixels in.
+// plus half of what the division left over, and each column starts 8 pixels in; the margins of
+// 10, 5, 1 and 8 pixels are the design's, scaled.
 Place radioItemPlace(int k, int itemCount, int columns, int groupWidth, int groupHeight,
-                     int textHeight) {
+                     int textHeight, LayoutScale scale) {
     columns = std::max(columns, 1);
     const int rows = std::max((itemCount + columns - 1) / columns, 1);
-    const int itemWidth = (groupWidth - 10) / columns;
-    const int freeHeight = groupHeight - textHeight - 5;
+    const int itemWidth = (groupWidth - scaled(10, scale)) / columns;
+    const int freeHeight = groupHeight - textHeight - scaled(5, scale);
     const int itemHeight = freeHeight / rows;
-    const int topMargin = textHeight + 1 + (freeHeight % rows) / 2;
-    return {k / rows * itemWidth + 8, k % rows * itemHeight + topMargin, itemWidth, itemHeight};
+    const int topMargin = textHeight + scaled(1, scale) + (freeHeight % rows) / 2;
+    return {k / rows * itemWidth + scaled(GroupIndent, scale), k % rows * itemHeight + topMargin,
+            itemWidth, itemHeight};
+}
+
+int groupCaptionIndent(LayoutScale scale) {
+    return scaled(GroupIndent, scale);
+}
+
+FormLayout formLayout(int dpi, int textHeight) {
+    FormLayout layout;
+    layout.windowFontPixels = windowFontPixels(dpi);
+    layout.scale = layoutScale(dpi, textHeight);
+    layout.readoutFontPixels = scaled(DesignFontPixels, layout.scale);
+    for (Segment i = 0; i < SegmentCount; ++i)
+        layout.segments[i] = scaledPlace(SegmentPlaces[i], layout.scale);
+    layout.label1 = scaledPlace(Label1Place, layout.scale);
+    layout.image1 = scaledPlace(Image1Place, layout.scale);
+    layout.checkBox9 = scaledPlace(CheckBox9Place, layout.scale);
+    layout.sett = scaledPlace(SettPlace, layout.scale);
+    layout.settCaptionIndent = groupCaptionIndent(layout.scale);
+    return layout;
 }
 
 ScrollRange scrollRange(bool settShown, LayoutScale scale) {

@@ -7,6 +7,8 @@
 
 #include "form_design.h"
 
+#include <array>
+
 // A rectangle in the window's pixels.
 struct Place {
     int left = 0;
@@ -46,8 +48,33 @@ Place scaledPlace(const DesignRect& design, LayoutScale scale);
 
 // The place of item k of a radio group of the given size, relative to the group: the items stand
 // in columns, top to bottom and then left to right, below a caption whose text is textHeight high.
+// The margins around them grow with the layout's scale.
 Place radioItemPlace(int k, int itemCount, int columns, int groupWidth, int groupHeight,
-                     int textHeight);
+                     int textHeight, LayoutScale scale = {});
+
+// How far a radio group's caption is set into the top edge of its frame, from the left.
+int groupCaptionIndent(LayoutScale scale);
+
+// Everything the rule decides for a window on one screen: the window font's and the readout's
+// character heights, the scale, and each control's place and indent.
+struct FormLayout {
+    int windowFontPixels = 0;
+    int readoutFontPixels = 0;
+    LayoutScale scale;
+    std::array<Place, SegmentCount> segments{};
+    Place label1;
+    Place image1;
+    Place checkBox9;
+    Place sett;
+    int settCaptionIndent = 0;
+
+    bool operator==(const FormLayout&) const = default;
+};
+
+// The layout on a screen of dpi pixels per inch, where the text "0" in the window font of
+// windowFontPixels(dpi) is textHeight pixels high. It is made from the design each time, never
+// from an earlier layout, so a window moved to another screen and back is laid out as before.
+FormLayout formLayout(int dpi, int textHeight);
 
 // How far the window scrolls: to the furthest right and bottom edges of the visible controls.
 struct ScrollRange {

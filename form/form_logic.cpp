@@ -80,5 +80,6 @@ void FormLogic::SettClick() {
 void FormLogic::UpdateDisplay() {
     for (Segment i = 0; i < SegmentCount; ++i)
         shownLit[i] = SegmentLit(segments, i);
-    readoutText = ReadoutText(OutputCode(segments, invertChecked));
+    readoutByte = OutputCode(segments, invertChecked);
+    readoutText = ReadoutText(readoutByte);
 }

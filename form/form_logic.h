@@ -9,6 +9,7 @@
 #include "segment_code.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 enum class PressButton { Left, Middle, Right };
@@ -46,6 +47,8 @@ public:
 
     bool segmentShownLit(Segment i) const { return shownLit[i]; }
     const std::string& readout() const { return readoutText; }
+    // The byte the readout shows: PortByte, complemented under Invert, as of the last redraw.
+    std::uint8_t readoutCode() const { return readoutByte; }
     bool invert() const { return invertChecked; }
     bool settVisible() const { return settShown; }
     // The checked item of the Settings list, -1 for none.
@@ -65,4 +68,5 @@ private:
     std::array<bool, SegmentCount> shownLit{};
     // The readout's text as designed, which the first redraw replaces before anyone sees it.
     std::string readoutText = "Label1";
+    std::uint8_t readoutByte = 0;
 };

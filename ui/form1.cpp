@@ -257,4 +257,6 @@ void TForm1::showLogic() {
         Sett->hide();
     Sett->setItemIndex(item);
     Sett->setVisible(formLogic.settVisible());
+    if (connections.readoutShown)
+        connections.readoutShown(formLogic.readoutCode());
 }

@@ -1,7 +1,7 @@
 // The one main window: the digit's eight segments, the readout, the Invert box, the picture and
 // the Settings group. It turns the controls' signals into the form logic's events and shows on the
 // controls what the logic then holds; the rules themselves are the logic's (form_logic.h), the
-// places the layout rule's (form_layout.h), and the settings file the application's.
+// places the layout rule's (form_layout.h), and the settings file and the board the application's.
 #pragma once
 
 #include "form_connections.h"

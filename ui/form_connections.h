@@ -1,10 +1,12 @@
-// What the main window needs from the program to reach its settings file. The application object
-// makes them (Application::formConnections); the window calls them while it is created and at
-// each close, and knows nothing of where the file lies or how a fault is reported.
+// What the main window needs from the program to reach its settings file and a board. The
+// application object makes them (Application::formConnections); the window calls them while it is
+// created, after each redraw and at each close, and knows nothing of where the file lies, which
+// board shows the readout, or how a fault is reported.
 #pragma once
 
 #include "segment_code.h"
 
+#include <cstdint>
 #include <functional>
 
 struct FormConnections {
@@ -13,4 +15,6 @@ struct FormConnections {
     std::function<bool(SegmentMaskTable& masks, bool& invert)> loadSettings;
     // Writes the wiring and Invert, at each close.
     std::function<void(const SegmentMaskTable& masks, bool invert)> saveSettings;
+    // The readout shows byte: after the first redraw, and after every handler. It returns at once.
+    std::function<void(std::uint8_t byte)> readoutShown;
 };

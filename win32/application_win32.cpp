@@ -1,15 +1,25 @@
 #include "application_win32.h"
 
 #include "application_text.h"
+#include "board_mirror.h"
 #include "error_box.h"
 #include "settings_file.h"
 #include "settings_path.h"
 #include "wide_text.h"
+#include "window_command_line.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdlib>
 #include <memory>
+
+namespace {
+
+// A fault posted to the application's window, to be shown from its message loop.
+constexpr UINT ReportMessage = WM_APP + 1;
+
+} // namespace
 
 TApplication::TApplication() : titleText(wideText(applicationTitle(ownExecutablePath()))) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -33,9 +43,22 @@ TApplication::~TApplication() {
         DestroyWindow(handle());
 }
 
+// The C runtime splits the command line as it does for segcode.exe's wmain.
+std::string TApplication::boardPort() {
+    std::vector<std::string> arguments;
+    for (int k = 1; k < __argc; ++k)
+        arguments.push_back(utf8Text(__wargv[k]));
+    const WindowCommandLine line = readWindowCommandLine(arguments);
+    if (!line.fault.empty())
+        reportLater(line.fault);
+    return line.serialPort;
+}
+
 // The file read at start is the one written at close, wherever the executable is by then. The
-// window shows no message about its settings file.
-TForm1::Connections TApplication::formConnections() {
+// window shows no message about its settings file. The board goes with the window's connections,
+// which end before the application does, so that its thread never reports to a window that is
+// gone.
+TForm1::Connections TApplication::formConnections(const std::string& boardPort) {
     TForm1::Connections connections;
     auto settingsFile = std::make_shared<std::string>();
     connections.loadSettings = [settingsFile](SegmentMaskTable& masks, bool& invert) {
@@ -46,8 +69,20 @@ TForm1::Connections TApplication::formConnections() {
         if (!settingsFile->empty())
             SaveSettings(*settingsFile, masks, invert);
     };
+    if (!boardPort.empty()) {
+        auto board = std::make_shared<BoardMirror>(
+            boardPort, DefaultBaudRate,
+            [this](const BoardFault& fault) { reportLater(boardFaultText(fault)); });
+        connections.readoutShown = [board](std::uint8_t byte) { board->show(byte); };
+    }
     connections.closed = [this] { terminate(); };
     connections.sessionEnded = [this] { terminate(); };
+    connections.highContrast = [] {
+        HIGHCONTRASTW contrast{};
+        contrast.cbSize = sizeof contrast;
+        return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+               (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    };
     connections.applicationTitle = titleText;
     return connections;
 }
@@ -73,6 +108,27 @@ void TApplication::run(TForm1& form, int show) {
     mainForm = nullptr;
 }
 
+void TApplication::reportLater(std::string text) {
+    {
+        const std::lock_guard lock(reportsMutex);
+        reports.push_back(std::move(text));
+    }
+    PostMessageW(handle(), ReportMessage, 0, 0);
+}
+
+// Each box shows the line that the Linux window writes on stderr. It is modal to the window that
+// is active, and the main window works again once it is closed.
+void TApplication::showReports() {
+    std::vector<std::string> shown;
+    {
+        const std::lock_guard lock(reportsMutex);
+        shown.swap(reports);
+    }
+    for (const std::string& text : shown)
+        MessageBoxW(GetActiveWindow(), wideText(text).c_str(), titleText.c_str(),
+                    MB_OK | MB_ICONWARNING);
+}
+
 void TApplication::terminate() {
     if (mainForm)
         ShowWindow(mainForm->handle(), SW_HIDE);
@@ -84,6 +140,9 @@ LRESULT TApplication::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
     case WM_SYSCOMMAND:
         return onSysCommand(wParam, lParam);
+    case ReportMessage:
+        showReports();
+        return 0;
     case WM_CLOSE:
         if (mainForm)
             SendMessageW(mainForm->handle(), WM_CLOSE, 0, 0);
@@ -94,7 +153,10 @@ LRESULT TApplication::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam)
+        // The main window decides what the end keeps; the system may tell this window first.
+        if (wParam && mainForm)
+            SendMessageW(mainForm->handle(), WM_ENDSESSION, wParam, lParam);
+        else if (wParam)
             terminate();
         return 0;
     default:

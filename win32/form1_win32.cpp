@@ -39,6 +39,16 @@ FontHandle makeFont(int pixels, const wchar_t* face, int weight, BYTE charset) {
     return FontHandle(CreateFontIndirectW(&font));
 }
 
+// The font the system gives tooltips on a screen of dpi pixels per inch.
+FontHandle tooltipFontFor(int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
+                                    static_cast<UINT>(dpi)))
+        return nullptr;
+    return FontHandle(CreateFontIndirectW(&metrics.lfStatusFont));
+}
+
 // The height of the text "0" in a font, as the layout's scaling measures it.
 int textHeight(HWND window, HFONT font) {
     const WindowDc dc(window);
@@ -67,8 +77,13 @@ TForm1::TForm1(HWND owner, Connections links) : connections(std::move(links)) {
     surface.window = handle();
     scrollBars.scrolled = [this] { placeTooltip(); };
     createControls();
+    // As a dialog does, the window starts with the focus rectangle and the access keys shown
+    // when the user started it by keyboard, and hidden when by mouse.
+    SendMessageW(handle(), WM_CHANGEUISTATE,
+                 MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
     applyLayout(static_cast<int>(GetDpiForWindow(handle())));
     focusedControl = CheckBox9.handle();
+    readContrast();
     // The controls show the design until the creation handler has drawn the first time.
     showLogic();
     runShowingErrors([this] { FormCreate(); });
@@ -137,27 +152,36 @@ void TForm1::buildHidden() {
     SendMessageW(tooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tooltip.get(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(500, 0));
     SendMessageW(tooltip.get(), TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(2500, 0));
+    if (tooltipFont)
+        SendMessageW(tooltip.get(), WM_SETFONT, reinterpret_cast<WPARAM>(tooltipFont.get()), FALSE);
     placeTooltip();
 }
 
 // The window font grows with the screen's resolution, and when its text height then differs
-// from the design's every control grows with it; the outer frame keeps its size and the rest is
-// reached by scrolling.
+// from the design's every control grows with it. Each font is made anew for the resolution, and
+// an old one goes only once no control draws with it any longer.
 void TForm1::applyLayout(int dpi) {
     layoutDpi = dpi > 0 ? dpi : DesignDpi;
-    windowFont =
+    FontHandle font =
         makeFont(windowFontPixels(layoutDpi), L"MS Sans Serif", FW_NORMAL, DEFAULT_CHARSET);
-    scale = layoutScale(layoutDpi, textHeight(handle(), windowFont.get()));
+    const FormLayout layout = formLayout(layoutDpi, textHeight(handle(), font.get()));
+    scale = layout.scale;
 
     for (Segment i = 0; i < SegmentCount; ++i)
-        segmentShape(i).setPlace(scaledPlace(SegmentPlaces[i], scale));
-    Label1.setPlace(scaledPlace(Label1Place, scale));
-    Label1.setFont(makeFont(scaled(DesignFontPixels, scale), L"System", FW_BOLD, RUSSIAN_CHARSET));
-    Image1.setPlace(scaledPlace(Image1Place, scale));
-    CheckBox9.setFont(windowFont.get());
-    CheckBox9.setPlace(surface.clientRect(scaledPlace(CheckBox9Place, scale)));
-    Sett.setFont(windowFont.get());
-    Sett.setPlace(surface.clientRect(scaledPlace(SettPlace, scale)));
+        segmentShape(i).setPlace(layout.segments[i]);
+    Label1.setPlace(layout.label1);
+    Label1.setFont(makeFont(layout.readoutFontPixels, L"System", FW_BOLD, RUSSIAN_CHARSET));
+    Image1.setPlace(layout.image1);
+    CheckBox9.setFont(font.get());
+    CheckBox9.setPlace(surface.clientRect(layout.checkBox9));
+    Sett.setFont(font.get(), layout.scale);
+    Sett.setPlace(surface.clientRect(layout.sett));
+    windowFont = std::move(font);
+
+    FontHandle hintFont = tooltipFontFor(layoutDpi);
+    if (tooltip)
+        SendMessageW(tooltip.get(), WM_SETFONT, reinterpret_cast<WPARAM>(hintFont.get()), TRUE);
+    tooltipFont = std::move(hintFont);
     placeTooltip();
     scrollBars.setRange(scrollRange(Sett.visible(), scale));
 }
@@ -246,9 +270,11 @@ void TForm1::Image1Click() {
 // Setting a control's state from here raises none of its events, so nothing that is drawn comes
 // back as a user's action; each control tells screen readers of its own changes.
 void TForm1::showLogic() {
-    for (Segment i = 0; i < SegmentCount; ++i)
-        segmentShape(i).setBrushColor(
-            colourRef(formLogic.segmentShownLit(i) ? LitColour : DarkColour));
+    for (Segment i = 0; i < SegmentCount; ++i) {
+        const SegmentLook look = segmentLook(formLogic.segmentShownLit(i), highContrast);
+        segmentShape(i).setBrushColor(colourRef(look.fill));
+        segmentShape(i).setPenColor(colourRef(look.outline));
+    }
     Label1.setText(wideText(formLogic.readout()));
     CheckBox9.setChecked(formLogic.invert());
     Sett.setItemIndex(formLogic.settItem());
@@ -256,12 +282,27 @@ void TForm1::showLogic() {
         Sett.setVisible(formLogic.settVisible());
         scrollBars.setRange(scrollRange(Sett.visible(), scale));
     }
+    if (connections.readoutShown)
+        connections.readoutShown(formLogic.readoutCode());
 }
 
+// As in a dialog, Tab and the arrow keys show the focus rectangle, which the system hides while
+// the window is used by mouse.
 bool TForm1::preTranslateMessage(const MSG& message) {
     if (message.message != WM_KEYDOWN ||
         (message.hwnd != handle() && !IsChild(handle(), message.hwnd)))
         return false;
+    switch (message.wParam) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        SendMessageW(handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        break;
+    default:
+        break;
+    }
     if (message.wParam != VK_TAB)
         return Sett.handleKey(message);
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
@@ -341,11 +382,15 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam && connections.sessionEnded)
-            connections.sessionEnded();
+        if (wParam)
+            onEndSession((lParam & ENDSESSION_CLOSEAPP) != 0);
         return 0;
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        onSystemChange(message, wParam, lParam);
         return 0;
     case WM_GETOBJECT:
         if (const std::optional<LRESULT> answer = accessibleObject.answerGetObject(wParam, lParam))
@@ -419,12 +464,45 @@ void TForm1::onActivate(UINT state, bool minimized) {
         SetFocus(focusedControl && IsWindowVisible(focusedControl) ? focusedControl : handle());
 }
 
-// Moved to a screen of another resolution, the window lays its controls out for it and keeps its
-// outer size where the system suggests.
+// Restart Manager ends the program so that an installer can replace it (ENDSESSION_CLOSEAPP):
+// that is a close, and keeps the wiring as one does. A log-off or shut-down keeps nothing. Either
+// way the program ends at once, and only once, whichever of its windows the system tells first.
+void TForm1::onEndSession(bool closeApp) {
+    if (sessionEnded)
+        return;
+    sessionEnded = true;
+    if (closeApp)
+        runShowingErrors([this] { FormClose(); });
+    if (connections.sessionEnded)
+        connections.sessionEnded();
+}
+
+// High contrast on, the segments take the system's colours; off, the design's.
+void TForm1::readContrast() {
+    if (!connections.highContrast || !connections.highContrast()) {
+        highContrast.reset();
+        return;
+    }
+    highContrast = ContrastColours{designColour(GetSysColor(COLOR_WINDOW)),
+                                   designColour(GetSysColor(COLOR_WINDOWTEXT)),
+                                   designColour(GetSysColor(COLOR_HIGHLIGHT))};
+}
+
+// High contrast comes and goes with a change of the system's settings, and its colours with a
+// change of the colours, which the tooltip, a common control, must also be told of.
+void TForm1::onSystemChange(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSCOLORCHANGE && tooltip)
+        SendMessageW(tooltip.get(), message, wParam, lParam);
+    readContrast();
+    showLogic();
+}
+
+// Moved to a screen of another resolution, the window lays itself out for it and takes the
+// rectangle the system suggests. That keeps it under the pointer while it is dragged across; a
+// size of its own making could drift away from the pointer, or put the window back on the
+// screen it came from and so flip between the two.
 void TForm1::onDpiChanged(int dpi, const RECT& suggested) {
-    RECT frame{};
-    GetWindowRect(handle(), &frame);
-    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, frame.right - frame.left,
-                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     applyLayout(dpi);
+    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -5,7 +5,7 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     TApplication application;
-    TForm1 form(application.handle(), application.formConnections());
+    TForm1 form(application.handle(), application.formConnections(application.boardPort()));
     application.run(form, show);
     return 0;
 }

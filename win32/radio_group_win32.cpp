@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int FirstItemId = 1;
-constexpr int CaptionIndent = 8;
 
 } // namespace
 
@@ -56,6 +55,8 @@ void RadioGroup::realize() {
             WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | (checked ? WS_TABSTOP : 0), 0, 0, 0, 0,
             handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstItemId + k)),
             GetModuleHandleW(nullptr), nullptr));
+        SetWindowSubclass(items.back().get(), &RadioGroup::itemProcedure, 0,
+                          reinterpret_cast<DWORD_PTR>(this));
         if (font)
             SendMessageW(items.back().get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (checked)
@@ -105,8 +106,9 @@ void RadioGroup::setPlace(const RECT& client) {
     layoutItems();
 }
 
-void RadioGroup::setFont(HFONT newFont) {
+void RadioGroup::setFont(HFONT newFont, LayoutScale newScale) {
     font = newFont;
+    scale = newScale;
     if (!handle())
         return;
     for (const WindowHandle& item : items)
@@ -175,7 +177,7 @@ LRESULT RadioGroup::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // The frame's top edge runs through the middle of the caption's line, and the caption is set
-// into it 8 pixels from the left.
+// into it as far as the layout says.
 void RadioGroup::onPaint() {
     const PaintDc paint(handle());
     const HDC dc = paint.get();
@@ -189,7 +191,8 @@ void RadioGroup::onPaint() {
                           &captionSize);
     RECT frame = client;
     frame.top += metrics.tmHeight / 2 - 1;
-    const RECT caption{CaptionIndent, 0, CaptionIndent + captionSize.cx, metrics.tmHeight};
+    const int indent = groupCaptionIndent(scale);
+    const RECT caption{indent, 0, indent + captionSize.cx, metrics.tmHeight};
     {
         const SavedDcState saved(dc);
         ExcludeClipRect(dc, caption.left, caption.top, caption.right, caption.bottom);
@@ -202,12 +205,37 @@ void RadioGroup::onPaint() {
 }
 
 // A click on an item that is not checked checks it; a click on the checked one does nothing.
-// The system's radio button also reports a click when it takes the focus unchecked by other means
-// than the mouse, which the arrow keys have already handled.
+// Windows' radio button also reports a click when it takes the focus unchecked outside a mouse
+// press, as when the window is activated again with the focus on such an item: that is no choice
+// of the user's, so only a click that the item reports while it takes the user's release of the
+// mouse button or of Space, or a screen reader's click, counts. The arrow keys choose by
+// themselves (handleKey).
 void RadioGroup::onCommand(int, HWND control, UINT code) {
     const int k = itemOf(control);
-    if (k >= 0 && code == BN_CLICKED)
+    if (k >= 0 && code == BN_CLICKED && k == clickingItem)
         userChecks(k);
+}
+
+LRESULT CALLBACK RadioGroup::itemProcedure(HWND item, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self) {
+    auto* group = reinterpret_cast<RadioGroup*>(self);
+    switch (message) {
+    case WM_LBUTTONUP:
+    case WM_KEYUP:
+    case BM_CLICK: {
+        const int outer = group->clickingItem;
+        group->clickingItem = group->itemOf(item);
+        const LRESULT result = DefSubclassProc(item, message, wParam, lParam);
+        group->clickingItem = outer;
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(item, &RadioGroup::itemProcedure, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(item, message, wParam, lParam);
 }
 
 void RadioGroup::layoutItems() {
@@ -224,7 +252,8 @@ void RadioGroup::layoutItems() {
         textHeight = metrics.tmHeight;
     }
     for (int k = 0; k < count(); ++k) {
-        const Place place = radioItemPlace(k, count(), 1, client.right, client.bottom, textHeight);
+        const Place place =
+            radioItemPlace(k, count(), 1, client.right, client.bottom, textHeight, scale);
         SetWindowPos(items[k].get(), nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessible_holder.h"
+#include "form_layout.h"
 #include "handles.h"
 #include "window_procedure.h"
 
@@ -12,7 +13,8 @@ class RadioGroupAccessible;
 // A group of radio buttons in one column inside an etched frame with a caption. At most one item
 // is checked (ItemIndex, -1 for none), and only that item is a tab stop. When the user checks an
 // item, by a click or by moving to it with the arrow keys, the group tells its parent
-// (BN_CLICKED with the group's id); a change made by the program tells nobody. The group keeps
+// (BN_CLICKED with the group's id); the focus alone checks nothing, and a change made by the
+// program tells nobody. The group keeps
 // its state from the start, but its windows come only when it is realised, at the latest when it
 // is first shown, so that a group hidden at start costs the start nothing.
 class RadioGroup : public WindowProcedure<RadioGroup> {
@@ -41,8 +43,9 @@ public:
     // A place relative to the parent's client area as scrolled now; the items are laid out anew.
     void setPlace(const RECT& client);
     const RECT& place() const { return bounds; }
-    // The items are laid out anew for the font's text height.
-    void setFont(HFONT font);
+    // The items are laid out anew for the font's text height, and they and the caption keep
+    // margins and an indent of the layout's scale.
+    void setFont(HFONT font, LayoutScale scale);
 
     // Handles a key meant for one of the items: the arrow keys move between the items and wrap
     // around. Returns whether the key was the group's.
@@ -66,6 +69,9 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onPaint();
     void onCommand(int id, HWND control, UINT code);
+    // Each item's messages pass here first, so that the group knows which click is the user's.
+    static LRESULT CALLBACK itemProcedure(HWND item, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self);
 
     void layoutItems();
     void updateTabStops();
@@ -81,8 +87,11 @@ private:
     std::vector<std::wstring> captions;
     std::vector<WindowHandle> items;
     int checkedItem = -1;
+    // The item that is taking a click from the user, -1 at other times.
+    int clickingItem = -1;
     bool shown = false;
     RECT bounds{};
     HFONT font = nullptr;
+    LayoutScale scale;
     AccessibleHolder<RadioGroupAccessible> accessibleObject;
 };

@@ -11,6 +11,13 @@ void ShapeControl::setBrushColor(COLORREF colour) {
     notify(EVENT_OBJECT_STATECHANGE);
 }
 
+void ShapeControl::setPenColor(COLORREF colour) {
+    if (colour == outline)
+        return;
+    outline = colour;
+    invalidate();
+}
+
 bool ShapeControl::mouseDown(PressButton button, POINT client, bool) {
     if (!contains(client))
         return false;
@@ -22,9 +29,9 @@ bool ShapeControl::mouseDown(PressButton button, POINT client, bool) {
 // The outline takes the outermost pixels and the fill the rest, so a dark segment is one solid
 // rectangle.
 void ShapeControl::paint(HDC dc, const RECT& bounds) const {
-    const BrushHandle outline(CreateSolidBrush(colourRef(OutlineColour)));
+    const BrushHandle edge(CreateSolidBrush(outline));
     const BrushHandle inside(CreateSolidBrush(fill));
-    FillRect(dc, &bounds, outline.get());
+    FillRect(dc, &bounds, edge.get());
     RECT inner = bounds;
     InflateRect(&inner, -1, -1);
     if (!IsRectEmpty(&inner))

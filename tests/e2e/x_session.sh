@@ -88,16 +88,17 @@ app_window_shown_or_ended() {
     [[ -n $APP_WINDOW ]] || ! app_running
 }
 
-# Starts the program at the given path as a user would, and waits until its window is mapped;
-# fails when it is not, its output being in app.log in the session folder.
-# The environment is emptied first, so that no Qt variable (QT_SCALE_FACTOR, QT_FONT_DPI, a style
-# or platform theme override) changes the program's size or look.
+# Starts the program at the given path with the arguments that follow as a user would, and waits
+# until its window is mapped; fails when it is not, its output being in app.log in the session
+# folder. The environment is emptied first, so that no Qt variable (QT_SCALE_FACTOR, QT_FONT_DPI, a
+# style or platform theme override) changes the program's size or look.
 app_start() {
     local binary=$1
+    shift
     env -i PATH="$PATH" HOME="$SESSION_HOME" XDG_RUNTIME_DIR="$SESSION_DIR/runtime" \
         XDG_CONFIG_HOME="$SESSION_HOME/.config" XDG_CACHE_HOME="$SESSION_HOME/.cache" \
         LANG=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${APP_ENV[@]}" \
-        "$binary" >>"$SESSION_DIR/app.log" 2>&1 &
+        "$binary" "$@" >>"$SESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
     APP_STATUS=""
     # A generous deadline: under a sanitizer and strace, on a loaded machine, the first window

@@ -99,21 +99,94 @@ TEST(RadioItems, StandInAColumnBelowTheCaption) {
         int width;
         int height;
         int textHeight;
+        LayoutScale scale;
         Place place;
     } rows[] = {
-        {"Q0 as designed", 0, 1, 66, 181, 13, {8, 15, 56, 20}},
-        {"Q1 as designed", 1, 1, 66, 181, 13, {8, 35, 56, 20}},
-        {"Q7 as designed", 7, 1, 66, 181, 13, {8, 155, 56, 20}},
+        {"Q0 as designed", 0, 1, 66, 181, 13, {1, 1}, {8, 15, 56, 20}},
+        {"Q1 as designed", 1, 1, 66, 181, 13, {1, 1}, {8, 35, 56, 20}},
+        {"Q7 as designed", 7, 1, 66, 181, 13, {1, 1}, {8, 155, 56, 20}},
         // 164 free rows: 20 each and 4 left over, of which half go above.
-        {"a face one pixel lower", 0, 1, 66, 181, 12, {8, 15, 56, 20}},
+        {"a face one pixel lower", 0, 1, 66, 181, 12, {1, 1}, {8, 15, 56, 20}},
         // 254 free rows: 31 each and 6 left over.
-        {"Q3 at 20/13", 3, 1, 102, 279, 20, {8, 117, 92, 31}},
-        {"second column", 5, 2, 130, 181, 13, {68, 55, 60, 40}},
+        {"Q3 in a larger group", 3, 1, 102, 279, 20, {1, 1}, {8, 117, 92, 31}},
+        // The margins grow too: 12 in, 15 narrower, 251 free rows of which 3 are left over.
+        {"Q0 at 20/13", 0, 1, 102, 279, 20, {20, 13}, {12, 23, 87, 31}},
+        {"Q7 at 20/13", 7, 1, 102, 279, 20, {20, 13}, {12, 240, 87, 31}},
+        {"second column", 5, 2, 130, 181, 13, {1, 1}, {68, 55, 60, 40}},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(radioItemPlace(row.k, 8, row.columns, row.width, row.height, row.textHeight),
-                  row.place)
+        EXPECT_EQ(
+            radioItemPlace(row.k, 8, row.columns, row.width, row.height, row.textHeight, row.scale),
+            row.place)
             << row.name;
+}
+
+// The window on a screen of 96 and of 144 pixels per inch, where the window font of 17 pixels
+// measures 20 for "0" or, in another face, the design's 13.
+TEST(FormLayout, ScalesEveryPlaceAndIndentFromTheDesign) {
+    const struct {
+        const char* name;
+        int dpi;
+        int textHeight;
+        int windowFontPixels;
+        int readoutFontPixels;
+        Place a;
+        Place h;
+        Place label1;
+        Place image1;
+        Place checkBox9;
+        Place sett;
+        int settCaptionIndent;
+    } rows[] = {
+        {"96 dpi",
+         96,
+         13,
+         11,
+         11,
+         {50, 15, 91, 21},
+         {180, 190, 21, 21},
+         {10, 255, 131, 36},
+         {215, 205, 106, 106},
+         {155, 260, 56, 26},
+         {260, 15, 66, 181},
+         8},
+        {"144 dpi",
+         144,
+         20,
+         17,
+         17,
+         {77, 23, 140, 32},
+         {277, 292, 32, 33},
+         {15, 392, 202, 56},
+         {331, 315, 163, 163},
+         {238, 400, 87, 40},
+         {400, 23, 102, 279},
+         12},
+        {"144 dpi, a face as high as the design's",
+         144,
+         13,
+         17,
+         11,
+         {50, 15, 91, 21},
+         {180, 190, 21, 21},
+         {10, 255, 131, 36},
+         {215, 205, 106, 106},
+         {155, 260, 56, 26},
+         {260, 15, 66, 181},
+         8},
+    };
+    for (const auto& row : rows) {
+        const FormLayout layout = formLayout(row.dpi, row.textHeight);
+        EXPECT_EQ(layout.windowFontPixels, row.windowFontPixels) << row.name;
+        EXPECT_EQ(layout.readoutFontPixels, row.readoutFontPixels) << row.name;
+        EXPECT_EQ(layout.segments[0], row.a) << row.name;
+        EXPECT_EQ(layout.segments[7], row.h) << row.name;
+        EXPECT_EQ(layout.label1, row.label1) << row.name;
+        EXPECT_EQ(layout.image1, row.image1) << row.name;
+        EXPECT_EQ(layout.checkBox9, row.checkBox9) << row.name;
+        EXPECT_EQ(layout.sett, row.sett) << row.name;
+        EXPECT_EQ(layout.settCaptionIndent, row.settCaptionIndent) << row.name;
+    }
 }
 
 TEST(ScrollRange, ReachesTheFurthestEdgesOfTheVisibleControls) {

@@ -232,6 +232,8 @@ TEST(FormLogic, StoriesEndAsTheWindowEnds) {
             perform(page, action);
         EXPECT_EQ(shownLit(page), story.lit) << story.name;
         EXPECT_EQ(page.readout(), story.readout) << story.name;
+        // The byte that goes to a board is the one the readout shows, redrawn or not.
+        EXPECT_EQ(ReadoutText(page.readoutCode()), story.readout) << story.name;
         EXPECT_EQ(page.model().SegmentMask, story.masks) << story.name;
         EXPECT_EQ(page.settVisible(), story.settVisible) << story.name;
         EXPECT_EQ(page.settItem(), story.settItem) << story.name;

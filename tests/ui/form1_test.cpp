@@ -585,6 +585,52 @@ private slots:
         QCOMPARE(closed.text(), line(atClose));
     }
 
+    // The byte the readout shows goes to the board's connection from the window's creation on,
+    // complemented under Invert, at each change and only then: a choice in Settings, which does
+    // not redraw, sends nothing new.
+    void readoutChangesGoToTheBoard_data() {
+        QTest::addColumn<QByteArray>("sav");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QList<int>>("bytes");
+        QTest::newRow("at creation") << QByteArray() << QStringList() << QList<int>{0x00};
+        QTest::newRow("Invert read at start: its complement first")
+            << QByteArray("  16  64   1   8   2  32 128   4\r\nTRUE\r\n") << QStringList()
+            << QList<int>{0xFF};
+        QTest::newRow("presses") << QByteArray() << QStringList{"a", "b", "b"}
+                                 << QList<int>{0x00, 0x10, 0x50, 0x10};
+        QTest::newRow("Invert") << QByteArray() << QStringList{"b", "invert", "invert"}
+                                << QList<int>{0x00, 0x40, 0xBF, 0x40};
+        QTest::newRow("a bit chosen, then a press")
+            << QByteArray() << QStringList{"a", "right a", "Q0", "c"}
+            << QList<int>{0x00, 0x10, 0x11};
+    }
+    void readoutChangesGoToTheBoard() {
+        QFETCH(QByteArray, sav);
+        QFETCH(QStringList, actions);
+        QFETCH(QList<int>, bytes);
+        if (!sav.isEmpty())
+            writeSav(sav);
+        const std::string path = savPath().toStdString();
+        FormConnections connections = Application::formConnections([path] { return path; });
+        QList<int> shown;
+        connections.readoutShown = [&shown](std::uint8_t byte) {
+            if (shown.isEmpty() || shown.back() != byte)
+                shown << byte;
+        };
+        form = std::make_unique<TForm1>(std::move(connections));
+        for (const QString& action : actions) {
+            if (action == "invert")
+                form->CheckBox9->click();
+            else if (action.startsWith("right "))
+                press(action.back().unicode() - 'a', Qt::RightButton);
+            else if (action.startsWith('Q'))
+                QTest::mouseClick(form->Sett->item(action.back().digitValue()), Qt::LeftButton);
+            else
+                press(action.back().unicode() - 'a', Qt::LeftButton);
+        }
+        QCOMPARE(shown, bytes);
+    }
+
     void pictureClickShowsHelpBox() {
         openForm();
         QString title;

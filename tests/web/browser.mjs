@@ -127,22 +127,21 @@ export async function litSegments(page) {
 export const sectionSwitch = (page, name) =>
     page.getByRole('heading', { name, exact: true }).locator('xpath=..');
 
-// Opens the part or list under the heading, as a click on the heading does, unless it is open,
-// and waits until it is built: the page builds it when the browser says that it opened, in a task
-// after the click.
+// Opens the part or list under the heading, as a click on the heading does, unless it is open.
 export async function openSection(page, name) {
     const heading = page.getByRole('heading', { name, exact: true });
-    const wasOpen = await heading.evaluate((element) => {
-        const details = element.closest('details');
-        // Added after the page's own listener, this one runs after it.
-        details.segmentorOpened = new Promise((resolve) =>
-            details.addEventListener('toggle', () => resolve(), { once: true }));
-        return details.open;
-    });
-    if (wasOpen)
+    const details = heading.locator('xpath=ancestor::details[1]');
+    if (await details.evaluate((element) => element.open))
         return;
+    // A part builds or writes anew when the browser says it opened, in a task after the click;
+    // a listener added now runs after the part's own.
+    await details.evaluate((element) => {
+        element.toggled = new Promise((resolve) => {
+            element.addEventListener('toggle', () => resolve(), { once: true });
+        });
+    });
     await heading.click();
-    await heading.evaluate((element) => element.closest('details').segmentorOpened);
+    await details.evaluate((element) => element.toggled);
 }
 
 // The bytes of the file the Download button gives.

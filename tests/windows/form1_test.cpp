@@ -5,10 +5,19 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << "(" << place.left << ", " << place.top << ") " << place.width << " x " << place.height;
+}
 
 namespace {
 
@@ -270,6 +279,72 @@ TEST_F(Form1Test, KeysMoveBetweenTheControls) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The changes of the focus cues that the windows of this thread are asked for, as WM_CHANGEUISTATE
+// parameters, while a recorder is alive.
+class UiStateRecorder {
+public:
+    UiStateRecorder() {
+        changes.clear();
+        hook = SetWindowsHookExW(WH_CALLWNDPROC, &UiStateRecorder::record, nullptr,
+                                 GetCurrentThreadId());
+    }
+    ~UiStateRecorder() { UnhookWindowsHookEx(hook); }
+    UiStateRecorder(const UiStateRecorder&) = delete;
+    UiStateRecorder& operator=(const UiStateRecorder&) = delete;
+
+    static bool asked(HWND window, WORD action, WORD flags) {
+        return std::find(changes.begin(), changes.end(),
+                         Change{window, MAKEWPARAM(action, flags)}) != changes.end();
+    }
+
+private:
+    using Change = std::pair<HWND, WPARAM>;
+    static LRESULT CALLBACK record(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->message == WM_CHANGEUISTATE)
+            changes.push_back({message->hwnd, message->wParam});
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline std::vector<Change> changes;
+    HHOOK hook = nullptr;
+};
+
+// The window starts with the focus cues as the last input wants them, as a dialog does; Tab and
+// the arrow keys show them from then on, and the mouse or Space do not.
+TEST_F(Form1Test, TabAndTheArrowKeysShowTheFocusRectangle) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool shows;
+    } rows[] = {
+        {"Tab", [&] { key(VK_TAB); }, true},
+        {"Shift+Tab", [&] { key(VK_TAB, true); }, true},
+        {"Down on the Invert box", [&] { key(VK_DOWN); }, true},
+        {"Up in the Settings group",
+         [&] {
+             send(pressOn(WM_RBUTTONDOWN, a));
+             SetFocus(form->Sett.itemHandle(4));
+             key(VK_UP);
+         },
+         true},
+        {"Space on the Invert box", [&] { key(VK_SPACE); }, false},
+        {"a press on a segment", [&] { send(pressOn(WM_LBUTTONDOWN, a)); }, false},
+    };
+    for (const auto& row : rows) {
+        {
+            const UiStateRecorder opening;
+            open();
+            EXPECT_TRUE(UiStateRecorder::asked(form->handle(), UIS_INITIALIZE,
+                                               UISF_HIDEFOCUS | UISF_HIDEACCEL))
+                << row.name << ": the window starts as the last input wants";
+        }
+        const UiStateRecorder recorder;
+        row.act();
+        EXPECT_EQ(UiStateRecorder::asked(form->handle(), UIS_CLEAR, UISF_HIDEFOCUS), row.shows)
+            << row.name;
+    }
+}
+
 // A segment that a hand-edited file gives no bit or several leaves the group with no item
 // checked, and so with no tab stop.
 TEST_F(Form1Test, AGroupWithNoItemCheckedHasNoTabStop) {
@@ -281,6 +356,87 @@ TEST_F(Form1Test, AGroupWithNoItemCheckedHasNoTabStop) {
     key(VK_TAB);
     EXPECT_EQ(GetFocus(), form->CheckBox9.handle());
     EXPECT_EQ(form->logic().model().SegmentMask[h], 3) << "nothing was chosen";
+}
+
+// Windows' radio button reports a click when it takes the focus unchecked outside a mouse press;
+// Wine's does not, so the items are given that habit here.
+LRESULT CALLBACK clickOnFocus(HWND item, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+    const LRESULT result = DefSubclassProc(item, message, wParam, lParam);
+    if (message == WM_SETFOCUS && SendMessageW(item, BM_GETCHECK, 0, 0) != BST_CHECKED &&
+        GetKeyState(VK_LBUTTON) >= 0)
+        SendMessageW(GetParent(item), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(item), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(item));
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(item, &clickOnFocus, 0);
+    return result;
+}
+
+// With the group open for a at Q4, only the user's choice assigns a bit: a click or Space on an
+// item, or an arrow key; the focus coming to an unchecked item, however it comes, assigns nothing.
+TEST_F(Form1Test, OnlyTheUsersChoiceAssignsABit) {
+    const auto itemMessage = [this](int k, UINT message, POINT at) {
+        SendMessageW(form->Sett.itemHandle(k), message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0,
+                     MAKELPARAM(at.x, at.y));
+    };
+    // A press on Q2 released off it leaves Q2 focused and unchecked.
+    const auto pressQ2AndDragOff = [&] {
+        itemMessage(2, WM_LBUTTONDOWN, {5, 5});
+        itemMessage(2, WM_LBUTTONUP, {-20, -20});
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int maskOfA;
+        bool settShown;
+    } rows[] = {
+        {"the program focuses Q2", [&] { SetFocus(form->Sett.itemHandle(2)); }, 16, true},
+        {"a press dragged off Q2", pressQ2AndDragOff, 16, true},
+        {"the window activated again with Q2 focused",
+         [&] {
+             pressQ2AndDragOff();
+             SendMessageW(form->handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+             SetFocus(form->handle());
+             SendMessageW(form->handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+             EXPECT_EQ(GetFocus(), form->Sett.itemHandle(2)) << "the focus came back to Q2";
+         },
+         16, true},
+        {"a click on Q2",
+         [&] {
+             itemMessage(2, WM_LBUTTONDOWN, {5, 5});
+             itemMessage(2, WM_LBUTTONUP, {5, 5});
+         },
+         4, false},
+        {"Space on Q2 once a press was dragged off it",
+         [&] {
+             pressQ2AndDragOff();
+             key(VK_SPACE);
+         },
+         4, false},
+        {"Down from Q4",
+         [&] {
+             key(VK_TAB);
+             key(VK_DOWN);
+         },
+         32, false},
+        {"Up from Q4",
+         [&] {
+             key(VK_TAB);
+             key(VK_UP);
+         },
+         8, false},
+    };
+    for (const auto& row : rows) {
+        open();
+        send(pressOn(WM_RBUTTONDOWN, a));
+        for (int k = 0; k < form->Sett.count(); ++k)
+            SetWindowSubclass(form->Sett.itemHandle(k), &clickOnFocus, 0, 0);
+        row.act();
+        pump();
+        EXPECT_EQ(form->logic().model().SegmentMask[a], row.maskOfA) << row.name;
+        EXPECT_EQ(form->Sett.visible(), row.settShown) << row.name;
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Form1Test, ClosingSavesTheWiringAndInvertAndEndsTheProgram) {
@@ -313,6 +469,234 @@ TEST_F(Form1Test, TheEndOfTheSessionAgreesAndSavesNothing) {
     SendMessageW(form->handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(saved.empty());
+}
+
+// Restart Manager closes the program for an installer with ENDSESSION_CLOSEAPP: a close, which
+// saves; a log-off or shut-down saves nothing. The program ends once, however often it is told.
+TEST_F(Form1Test, RestartManagersCloseSavesAsACloseDoes) {
+    const struct {
+        const char* name;
+        LPARAM reason;
+        bool saves;
+    } rows[] = {
+        {"log-off", ENDSESSION_LOGOFF, false},
+        {"shut-down", 0, false},
+        {"Restart Manager's close", ENDSESSION_CLOSEAPP, true},
+        {"Restart Manager's forced close", ENDSESSION_CLOSEAPP | ENDSESSION_CRITICAL, true},
+    };
+    for (const auto& row : rows) {
+        int ended = 0;
+        saved.clear();
+        TForm1::Connections connections;
+        connections.saveSettings = [this](const SegmentMaskTable& masks, bool invert) {
+            saved.push_back({masks, invert});
+        };
+        connections.sessionEnded = [&ended] { ++ended; };
+        openWith(std::move(connections));
+        send(pressOn(WM_RBUTTONDOWN, a));
+        form->Sett.setItemIndex(0);
+        SendMessageW(form->handle(), WM_COMMAND, MAKEWPARAM(110, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(form->Sett.handle()));
+
+        EXPECT_EQ(SendMessageW(form->handle(), WM_QUERYENDSESSION, 0, row.reason), TRUE)
+            << row.name;
+        SendMessageW(form->handle(), WM_ENDSESSION, FALSE, row.reason);
+        EXPECT_EQ(ended, 0) << row.name << ": an end called off ends nothing";
+        EXPECT_TRUE(saved.empty()) << row.name << ": an end called off saves nothing";
+        SendMessageW(form->handle(), WM_ENDSESSION, TRUE, row.reason);
+        SendMessageW(form->handle(), WM_ENDSESSION, TRUE, row.reason);
+        EXPECT_EQ(ended, 1) << row.name;
+        ASSERT_EQ(saved.size(), row.saves ? 1u : 0u) << row.name;
+        if (row.saves) {
+            EXPECT_EQ(saved[0].masks, (SegmentMaskTable{1, 64, 1, 8, 2, 32, 128, 4})) << row.name;
+        }
+    }
+}
+
+// The character height of the font a window draws its text with.
+int fontHeight(HWND window) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+// The height of the text "0" in the font a window draws with.
+int textHeightOf(HWND window) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, L"0", 1, &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size.cy;
+}
+
+// The window's tooltip, which the window owns.
+HWND tooltipOf(HWND form) {
+    struct Search {
+        HWND owner;
+        HWND found = nullptr;
+    } search{form};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW &&
+                GetWindow(window, GW_OWNER) == search->owner)
+                search->found = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Where the Settings group's caption begins, as drawn: the first pixel from the left of the
+// frame's top edge, which runs through the middle of the caption's line, that is not the edge's.
+int drawnCaptionIndent(HWND group, HFONT font) {
+    UpdateWindow(group);
+    const HDC dc = GetDC(group);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int edgeRow = metrics.tmHeight / 2 - 1;
+    const COLORREF edge = GetPixel(dc, 1, edgeRow);
+    int x = 1;
+    while (x < 100 && GetPixel(dc, x, edgeRow) == edge)
+        ++x;
+    SelectObject(dc, old);
+    ReleaseDC(group, dc);
+    return x;
+}
+
+// A place of the window's layout as the rectangle of a child window within the client area.
+Place childPlace(HWND child) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Dragged to a screen of 144 pixels per inch and back, the window takes the rectangle that the
+// system suggests each time, and lays every control out, with its fonts, the tooltip's included,
+// and the Settings group's indents, for the new resolution; back at 96 it is as it was.
+TEST_F(Form1Test, AMoveToAnotherScreenTakesTheSuggestedRectangleAndLaysOutAnew) {
+    open();
+    send(pressOn(WM_RBUTTONDOWN, a));
+    pump();
+    RECT start{};
+    GetWindowRect(form->handle(), &start);
+    const struct {
+        const char* name;
+        int dpi;
+        RECT suggested;
+    } moves[] = {
+        {"to 144 dpi",
+         144,
+         {start.left + 40, start.top + 30, start.left + 40 + 509, start.top + 30 + 515}},
+        {"back to 96 dpi", 96, start},
+    };
+    for (const auto& move : moves) {
+        RECT suggested = move.suggested;
+        SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(move.dpi, move.dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        pump();
+        RECT frame{};
+        GetWindowRect(form->handle(), &frame);
+        EXPECT_TRUE(EqualRect(&frame, &move.suggested))
+            << move.name << ": the frame is " << frame.left << "," << frame.top << " "
+            << frame.right - frame.left << " x " << frame.bottom - frame.top;
+        EXPECT_EQ(form->dpi(), move.dpi) << move.name;
+
+        const FormLayout layout = formLayout(move.dpi, textHeightOf(form->CheckBox9.handle()));
+        if (move.dpi != DesignDpi) {
+            EXPECT_NE(layout.scale, LayoutScale{})
+                << move.name << ": the font grew, and the layout";
+        }
+        EXPECT_EQ(fontHeight(form->CheckBox9.handle()), -layout.windowFontPixels) << move.name;
+        for (Segment i = 0; i < SegmentCount; ++i)
+            EXPECT_EQ(form->segmentShape(i).place(), layout.segments[i]) << move.name << " " << i;
+        EXPECT_EQ(form->Label1.place(), layout.label1) << move.name;
+        EXPECT_EQ(form->Image1.place(), layout.image1) << move.name;
+        EXPECT_EQ(childPlace(form->CheckBox9.handle()), layout.checkBox9) << move.name;
+        EXPECT_EQ(childPlace(form->Sett.handle()), layout.sett) << move.name;
+        EXPECT_EQ(childPlace(form->Sett.itemHandle(0)).left, scaled(8, layout.scale)) << move.name;
+        EXPECT_EQ(drawnCaptionIndent(form->Sett.handle(),
+                                     reinterpret_cast<HFONT>(
+                                         SendMessageW(form->CheckBox9.handle(), WM_GETFONT, 0, 0))),
+                  layout.settCaptionIndent)
+            << move.name;
+
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, move.dpi);
+        EXPECT_EQ(fontHeight(tooltipOf(form->handle())), metrics.lfStatusFont.lfHeight)
+            << move.name;
+    }
+    for (Segment i = 0; i < SegmentCount; ++i) {
+        const DesignRect& design = SegmentPlaces[i];
+        EXPECT_EQ(form->segmentShape(i).place(),
+                  (Place{design.left, design.top, design.width, design.height}))
+            << "back at 96 dpi, segment " << i << " is where it was designed";
+    }
+}
+
+// The colour drawn at a point of a window's client area.
+COLORREF pixel(HWND window, POINT at) {
+    UpdateWindow(window);
+    const HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, at.x, at.y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+// In high contrast the segments take the system's colours, whatever they are now: a lit one the
+// selection's inside the text's colour, a dark one the window's; otherwise the design's, even
+// where the system's colours are a high-contrast scheme's.
+TEST_F(Form1Test, HighContrastDrawsTheSegmentsInTheSystemsColours) {
+    constexpr COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255), red = RGB(255, 0, 0),
+                       cyan = RGB(26, 235, 255), purple = RGB(55, 0, 110);
+    const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT};
+    COLORREF designed[std::size(elements)];
+    for (std::size_t k = 0; k < std::size(elements); ++k)
+        designed[k] = GetSysColor(elements[k]);
+    const COLORREF blackScheme[] = {black, white, cyan};
+    const COLORREF whiteScheme[] = {white, black, purple};
+    SetSysColors(static_cast<int>(std::size(elements)), elements, blackScheme);
+
+    bool contrast = true;
+    TForm1::Connections connections;
+    connections.highContrast = [&contrast] { return contrast; };
+    openWith(std::move(connections));
+    send(pressOn(WM_LBUTTONDOWN, a));
+    const auto check = [this](const char* when, COLORREF litFill, COLORREF darkFill,
+                              COLORREF outline) {
+        const ShapeControl& lit = form->segmentShape(a);
+        const ShapeControl& dark = form->segmentShape(b);
+        EXPECT_EQ(lit.brushColor(), litFill) << when;
+        EXPECT_EQ(lit.penColor(), outline) << when;
+        EXPECT_EQ(dark.brushColor(), darkFill) << when;
+        EXPECT_EQ(dark.penColor(), outline) << when;
+        EXPECT_EQ(pixel(form->handle(), middleOf(SegmentPlaces[a])), litFill) << when;
+        EXPECT_EQ(pixel(form->handle(), {lit.place().left, lit.place().top}), outline) << when;
+        EXPECT_EQ(pixel(form->handle(), middleOf(SegmentPlaces[b])), darkFill) << when;
+        EXPECT_EQ(pixel(form->handle(), {dark.place().left, dark.place().top}), outline) << when;
+    };
+    check("opened in a black scheme", cyan, black, white);
+
+    SetSysColors(static_cast<int>(std::size(elements)), elements, whiteScheme);
+    pump();
+    check("once the colours change to a white scheme", purple, white, black);
+
+    contrast = false;
+    SendMessageW(form->handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    pump();
+    check("once high contrast is off", red, black, black);
+
+    SetSysColors(static_cast<int>(std::size(elements)), elements, designed);
+    EXPECT_TRUE(boxes.empty());
 }
 
 struct ErrorRow {

@@ -106,16 +106,31 @@ start_server() {
             "${USER_RUN[@]}" wineserver -f -p </dev/null >/dev/null 2>"$WORK_DIR/server.err" &
             echo $!
         )
-        "${USER_RUN[@]}" wine "$WORK_DIR/bin/settings_probe.exe" where >/dev/null 2>&1 ||
-            fail "the Wine session did not start"
-        # A program that comes before the server is ready starts a server of its own, and this
-        # one gives way; that session ends, and the start is tried again.
-        server_ended || return 0
+        # Only a server that holds the session's lock serves it. The first program waits for
+        # that: on a loaded machine it could otherwise come before the server had run at all,
+        # start a server of its own, and this one would give way after the check below.
+        poll_until 30 server_locked_or_ended || true
+        if server_locked; then
+            "${USER_RUN[@]}" wine "$WORK_DIR/bin/settings_probe.exe" where >/dev/null 2>&1 ||
+                fail "the Wine session did not start"
+            server_ended || return 0
+        fi
         "${USER_RUN[@]}" wineserver -k 2>/dev/null || true
         end_session
         poll_until 10 no_session_processes || true
     done
     fail "the session's own Wine server did not start: $(cat "$WORK_DIR/server.err")"
+}
+
+# Whether the session's own server holds the lock of its session (a POSIX lock, which
+# /proc/locks lists with the holder's process id).
+server_locked() {
+    awk -v pid="$SERVER_PID" '$2 == "POSIX" && $5 == pid { found = 1 } END { exit !found }' \
+        /proc/locks
+}
+
+server_locked_or_ended() {
+    server_locked || server_ended
 }
 
 # Gone, or a zombie that nothing reaps: the server was started from a subshell that has ended.
@@ -318,11 +333,11 @@ nth_call() {
 
 # A run that kills or fails the call given as SIDE NAME NUMBER KEY with the strace options that
 # follow; a run whose call of that number was another one (a service of the session woke) is run
-# again.
+# again. On a loaded machine the session's services wake more often, so a few runs may be needed.
 run_changing() {
     local side=$1 name=$2 number=$3 key=$4
     shift 4
-    for _ in 1 2 3; do
+    for _ in 1 2 3 4 5 6 7 8; do
         run_save "$side" "$@"
         [[ $(nth_call "$DIR/$side.trace" "$name" "$number") == "$key" ]] && return
         echo "   ($side $* hit '$(nth_call "$DIR/$side.trace" "$name" "$number")': run again)"

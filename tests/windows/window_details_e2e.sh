@@ -33,12 +33,6 @@ owner_window_id() {
     wmctrl -l | awk '$4 == "Port" && NF == 4 {print $1}' | head -n 1
 }
 
-# The place of a screen reader's element, "left,top,width,height" on the screen, by its name.
-element_place() {
-    probe accessible | tr -d '\r' | awk -F ' [|] ' -v name="$1" '{
-        sub(/^ +/, "", $1) } $2 == name {print $6}'
-}
-
 main() {
     mkdir -p "$APP_DIR" "$EVIDENCE_DIR"
     cp "$BINARY" "$EXE"

@@ -8,10 +8,14 @@
 //                             a line as NAME=VALUE fields, rectangles as left,top,width,height
 //   window_probe taskbar      the captions of the windows that have a task-bar button
 //   window_probe taskbar-close   the Close item of the task-bar button's menu
-//   window_probe end-session  the end of the user's session: WM_QUERYENDSESSION, then
-//                             WM_ENDSESSION to every top-level window of the program
+//   window_probe end-session [HOW]   the end of the user's session: WM_QUERYENDSESSION, then
+//                             WM_ENDSESSION to every top-level window of the program; HOW is
+//                             log-off (the default), shut-down, or close-app, as Restart Manager
+//                             closes a program that an installer replaces
 //   window_probe message-box  the caption and the text of the program's open message box
 //   window_probe tooltip      "shown" while the program shows a tooltip, else "hidden"
+//   window_probe dpi-changed DPI LEFT TOP WIDTH HEIGHT   the main window's move to a screen of
+//                             DPI pixels per inch, with the frame the system suggests there
 //   window_probe accessible   the window's objects as a screen reader reads them over MSAA: role,
 //                             name, value, description, state and place on the screen
 //   window_probe press K      a screen reader's press on element K of the window
@@ -163,14 +167,26 @@ int closeFromTaskbar() {
     return 1;
 }
 
+// The end of a session as the system tells it in lParam, by the probe's name for it.
+bool endSessionReason(const std::wstring& how, LPARAM& reason) {
+    const std::pair<const wchar_t*, LPARAM> reasons[] = {
+        {L"log-off", ENDSESSION_LOGOFF}, {L"shut-down", 0}, {L"close-app", ENDSESSION_CLOSEAPP}};
+    for (const auto& [name, value] : reasons)
+        if (how == name) {
+            reason = value;
+            return true;
+        }
+    return false;
+}
+
 // As the system ends a session: every window is asked first, and told the end only when all agree.
-int endSession() {
+int endSession(LPARAM reason) {
     const std::vector<HWND> windows = programWindows();
     bool agreed = true;
     for (HWND window : windows) {
         DWORD_PTR answer = 0;
-        if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL,
-                                 5000, &answer)) {
+        if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, reason, SMTO_NORMAL, 5000,
+                                 &answer)) {
             line("no answer to WM_QUERYENDSESSION from " + utf8(className(window)));
             return 1;
         }
@@ -182,10 +198,36 @@ int endSession() {
         return 1;
     for (HWND window : windows) {
         DWORD_PTR answer = 0;
-        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000,
-                            &answer);
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, reason, SMTO_NORMAL, 5000, &answer);
     }
     return 0;
+}
+
+// WM_DPICHANGED carries a pointer to the suggested frame, which the system passes on between
+// processes as it is: the frame is written at one address in the program's memory and the
+// probe's alike, so that it reads the same whether the pointer is passed on or the frame copied.
+int dpiChanged(int dpi, const RECT& suggested) {
+    const HWND form = FindWindowW(L"TForm1", nullptr);
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    const HANDLE program = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+    void* shared = program ? VirtualAllocEx(program, nullptr, sizeof suggested,
+                                            MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)
+                           : nullptr;
+    if (!shared || !WriteProcessMemory(program, shared, &suggested, sizeof suggested, nullptr) ||
+        VirtualAlloc(shared, sizeof suggested, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE) !=
+            shared) {
+        line("cannot share the frame with the program");
+        return 1;
+    }
+    *static_cast<RECT*>(shared) = suggested;
+    DWORD_PTR answer = 0;
+    const bool sent =
+        SendMessageTimeoutW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                            reinterpret_cast<LPARAM>(shared), SMTO_NORMAL, 5000, &answer) != 0;
+    VirtualFreeEx(program, shared, 0, MEM_RELEASE);
+    CloseHandle(program);
+    return sent ? 0 : 1;
 }
 
 std::string roleText(long role) {
@@ -401,8 +443,16 @@ int wmain(int argc, wchar_t** argv) {
         return showTooltip();
     if (command == L"message-box")
         return showMessageBox();
-    if (command == L"end-session")
-        return endSession();
+    LPARAM reason = ENDSESSION_LOGOFF;
+    if (command == L"end-session" && (argc < 3 || endSessionReason(argv[2], reason)))
+        return endSession(reason);
+    if (command == L"dpi-changed" && argc > 6) {
+        const auto number = [&](int k) {
+            return static_cast<int>(std::wcstol(argv[k], nullptr, 10));
+        };
+        return dpiChanged(number(2),
+                          {number(3), number(4), number(3) + number(5), number(4) + number(6)});
+    }
     if (command == L"accessible")
         return dumpAccessible();
     if (command == L"press" && argc > 2)
@@ -410,7 +460,8 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"readout-events" && argc > 2)
         return readoutEvents(static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
     line("usage: window_probe COMMAND, where COMMAND is one of: start SHOW PROGRAM, windows, "
-         "taskbar, taskbar-close, tooltip, message-box, end-session, accessible, press K, "
+         "taskbar, taskbar-close, tooltip, message-box, end-session [log-off|shut-down|close-app], "
+         "dpi-changed DPI LEFT TOP WIDTH HEIGHT, accessible, press K, "
          "readout-events N");
     return 2;
 }

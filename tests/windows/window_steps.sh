@@ -49,6 +49,12 @@ readout() {
     probe accessible | tr -d '\r' | awk -F ' [|] ' '$2 == "Код для порта" {print $3}'
 }
 
+# The place of a screen reader's element, "left,top,width,height" on the screen, by its name.
+element_place() {
+    probe accessible | tr -d '\r' | awk -F ' [|] ' -v name="$1" '{
+        sub(/^ +/, "", $1) } $2 == name {print $6}'
+}
+
 readout_is() {
     [[ $(readout) == "$1" ]]
 }

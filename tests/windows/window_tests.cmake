@@ -21,12 +21,29 @@ add_test(NAME win32_e2e_window_details
         $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(win32_e2e_window_details PROPERTIES TIMEOUT 300 LABELS e2e)
 
+# What the system does to the window: Restart Manager's close for an installer, a shut-down, and a
+# move to a screen of another resolution.
+add_test(NAME win32_e2e_system
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_system_e2e.sh $<TARGET_FILE:segmentor>
+        $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(win32_e2e_system PROPERTIES TIMEOUT 300 LABELS e2e)
+
 # The window as a screen reader reads it from another process over MSAA, and the readout's
 # changes as it hears them.
 add_test(NAME win32_e2e_screen_reader
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_e2e.sh $<TARGET_FILE:segmentor>
         $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(win32_e2e_screen_reader PROPERTIES TIMEOUT 300 LABELS e2e)
+
+# The program with --serial COM7 on the Linux build's simulated Uno, and on COM ports that fail.
+if(SEGMENTOR_LINUX_BUILD)
+    add_test(NAME win32_e2e_board
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_board_e2e.sh $<TARGET_FILE:segmentor>
+            $<TARGET_FILE:window_probe> ${PROJECT_BINARY_DIR}/wine-run ${CMAKE_CURRENT_BINARY_DIR}
+            ${SEGMENTOR_LINUX_BUILD}/tests/board/simulated_board
+            ${SEGMENTOR_LINUX_BUILD}/board-firmware/uno_pins_2_to_9.elf)
+    set_tests_properties(win32_e2e_board PROPERTIES TIMEOUT 600 LABELS e2e)
+endif()
 
 # The window in the test's own process, which opens windows and so runs in an X server: what it
 # makes of the mouse's and the keyboard's messages, and errors that escape its handlers.
