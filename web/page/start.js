@@ -115,8 +115,8 @@ const SegmentorPage = {
     },
 };
 
-// A promise kept in a task of its own, after what the browser has waiting, a frame to draw among
-// it: the start is cut into such tasks, so that none holds the page up for long.
+// A promise kept in a new task, once the browser has done what it had waiting, a frame to draw
+// among it: the start is cut into such tasks, so that none holds the page up for long.
 const SegmentorNextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 // Once every part's script has run, and while the module compiles, parts may fetch what they
