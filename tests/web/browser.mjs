@@ -65,9 +65,11 @@ export async function withBrowser(body, options = {}) {
 }
 
 // A new tab with the page loaded and its first readout shown; errors on its console or in the page
-// fail the test.
-export async function openPage(context) {
+// fail the test. before, with its argument, runs in the page before the page's own scripts.
+export async function openPage(context, before = null, argument = undefined) {
     const page = await context.newPage();
+    if (before)
+        await page.addInitScript(before, argument);
     page.on('console', (message) => {
         if (message.type() === 'error')
             fail(`console error: ${message.text()}`);

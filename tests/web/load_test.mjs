@@ -74,7 +74,11 @@ await withBrowser(async (context) => {
     await exports.getByRole('heading', { name: 'Export' }).click();
     await page.getByRole('checkbox', { name: 'Invert' }).check();
     await openSection(page, 'Export');
-    expectEqual(await exports.getByRole('textbox', { name: 'Exported text' }).inputValue(),
+    // The part writes anew when the browser says it opened, in a task after the click.
+    const exported = exports.getByRole('textbox', { name: 'Exported text' });
+    for (let tries = 0; tries < 100 && !(await exported.inputValue()).includes('(Invert)'); ++tries)
+        await page.waitForTimeout(20);
+    expectEqual(await exported.inputValue(),
         segcodeOutput(segcode, ['table', '--invert']).replace('(--invert)', '(Invert)'),
         'the table for the wiring in force');
     expectEqual(await elementCount(page) > atLoad + 95 * 8, true, 'the pictures are there now');

@@ -30,6 +30,12 @@ SegmentMaskTable foundWiring() {
 
 } // namespace
 
+std::optional<std::uint8_t> pageDiscoveryByte() {
+    if (!asking())
+        return std::nullopt;
+    return discoveryByte(step, pageDigit().invert());
+}
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void discoverStart() {
@@ -51,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* discoverQuestion() {
 EMSCRIPTEN_KEEPALIVE const char* discoverByte(int form) {
     if (!asking())
         return "";
-    const std::uint8_t code = discoveryByte(step, pageDigit().invert());
+    const std::uint8_t code = *pageDiscoveryByte();
     return pageText(form == 0   ? hexText(code)
                     : form == 1 ? std::to_string(code)
                                 : binaryText(code));

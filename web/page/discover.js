@@ -35,16 +35,17 @@ SegmentorPage.parts.push((() => {
         next.focus();
     }
 
+    // The question's byte goes to a board on the port too, so every step updates the page.
     function answer(segment) {
         page.module._discoverAnswer(segment);
-        draw();
+        page.update();
         focusStep();
     }
 
     function back() {
         page.module._discoverBack();
         status.textContent = '';
-        draw();
+        page.update();
         focusStep();
     }
 
@@ -63,7 +64,7 @@ SegmentorPage.parts.push((() => {
             document.getElementById('discover-start').addEventListener('click', () => {
                 m._discoverStart();
                 status.textContent = '';
-                draw();
+                page.update();
                 answers.querySelector('button').focus();
             });
             for (const button of document.querySelectorAll('.discover-back'))

@@ -84,11 +84,22 @@ const SegmentorPage = {
             part.update(wiringChanged);
     },
 
-    // Builds a part and draws it for the wiring in force.
+    // Builds a part and draws it for the wiring in force, and shows it once every part above it
+    // is shown too.
     start(part) {
         part.start();
         this.started.push(part);
         part.update(true);
+        this.show();
+    },
+
+    // Shows the parts from the top of the page down as far as every one has started: a part is
+    // one element of main, in the order of the parts. Each appears below what is seen already, so
+    // nothing seen moves.
+    show() {
+        const elements = document.querySelector('main').children;
+        for (let i = 0; i < this.parts.length && this.started.includes(this.parts[i]); ++i)
+            elements[i].setAttribute('data-shown', '');
     },
 
     // Gives an element its place in the window's pixels, edge 0 to 3 from placeOf(edge), as the
@@ -104,18 +115,20 @@ const SegmentorPage = {
     },
 };
 
+// A promise kept in a new task, once the browser has done what it had waiting, a frame to draw
+// among it: the start is cut into such tasks, so that none holds the page up for long.
+const SegmentorNextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 // Once every part's script has run, and while the module compiles, parts may fetch what they
-// need from the browser.
-queueMicrotask(() => {
+// need from the browser, in a task of their own: the browser's storage is slow to open the first
+// time, and the page's markup is read in the task before.
+const SegmentorPrepared = SegmentorNextTask().then(() => {
     for (const part of SegmentorPage.parts) {
         if (part.prepare)
             part.prepare();
     }
 });
-// The module may be there before this script runs; the parts' scripts, which follow in the same
-// script element, still come before this callback, as every promise's callback waits for the
-// running script to end.
-SegmentorStarted.then((module) => {
+Promise.all([SegmentorStarted, SegmentorPrepared]).then(async ([module]) => {
     SegmentorPage.module = module;
     // The window's segment colours and its font's height, for every part that draws from the
     // design.
@@ -125,12 +138,13 @@ SegmentorStarted.then((module) => {
     root.setProperty('--dark', colour(module._digitDarkColour()));
     root.setProperty('--outline', colour(module._digitOutlineColour()));
     root.setProperty('--font-pixels', String(module._digitFontPixels()));
-    // The parts that the first readout needs (marked first) start at once and draw; the others
-    // start after the readout is there, each in a task of its own, so that none holds the page up
-    // for long. The page is shown when the browser next draws after the last has started, laid
-    // out whole; the main element is busy until then.
+    // The parts that the first readout needs (marked first) start and draw in one task, in a task
+    // after the module's own start, and the browser shows them when it next draws, fitted to the
+    // screen before anything of them is seen. The others start after the readout is there, each
+    // shown as it starts; the main element is busy until the last has started.
     const [first, later] = [true, false].map((early) =>
         SegmentorPage.parts.filter((part) => Boolean(part.first) === early));
+    await SegmentorNextTask();
     for (const part of first)
         part.start();
     SegmentorPage.wiringKey = SegmentorPage.text(module._pageWiringKey());
@@ -138,15 +152,11 @@ SegmentorStarted.then((module) => {
         SegmentorPage.started.push(part);
         part.update(true);
     }
-    const main = document.querySelector('main');
-    const startLater = (rest) => setTimeout(() => {
-        if (rest.length === 0) {
-            requestAnimationFrame(() => main.removeAttribute('data-starting'));
-            main.setAttribute('aria-busy', 'false');
-            return;
-        }
-        SegmentorPage.start(rest[0]);
-        startLater(rest.slice(1));
-    }, 0);
-    startLater(later);
+    SegmentorPage.show();
+    for (const part of later) {
+        await SegmentorNextTask();
+        SegmentorPage.start(part);
+    }
+    await SegmentorNextTask();
+    document.querySelector('main').setAttribute('aria-busy', 'false');
 });
