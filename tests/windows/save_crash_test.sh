@@ -221,6 +221,17 @@ STATUS=0
 # As the window's save comes once the window is up, the save driver is started first and told to
 # save once both are traced, so that the traces hold the save and little else.
 run_save() {
+    local attempt
+    for attempt in 1 2 3; do
+        run_save_once "$@" && return
+        # Seen on a loaded machine: strace never took hold of the session's server, with nothing
+        # to say why. Nothing was saved yet; the run is made again in a new session.
+        echo "   (strace did not attach to the server: $(cat "$DIR/server-strace.err"); a new session)"
+    done
+    fail "[$MODE] strace did not attach to the server: $(cat "$DIR/server-strace.err")"
+}
+
+run_save_once() {
     local side=${1:-} options=()
     [[ $# -gt 1 ]] && options=("${@:2}")
     local server_options=() client_options=()
@@ -250,8 +261,15 @@ run_save() {
     strace -f -p "$client" -o "$DIR/client.trace" -y -qq "${client_options[@]}" \
         2>"$DIR/client-strace.err" &
     local client_strace=$!
-    poll_until 10 traced "$SERVER_PID" ||
-        fail "[$MODE] strace did not attach to the server: $(cat "$DIR/server-strace.err")"
+    if ! poll_until 10 traced "$SERVER_PID"; then
+        exec 4>&-
+        kill -KILL "$client" "$server_strace" "$client_strace" 2>/dev/null || true
+        "${USER_RUN[@]}" wineserver -k 2>/dev/null || true
+        end_session
+        poll_until 10 no_session_processes || true
+        wait
+        return 1
+    fi
     poll_until 10 traced "$client" ||
         fail "[$MODE] strace did not attach to the program: $(cat "$DIR/client-strace.err")"
     echo >&4
