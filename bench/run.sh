@@ -51,6 +51,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 fixed() { awk -v v="$1" -v d="$2" 'BEGIN { printf "%.*f", d, v }'; }
 # "yes" when value OP limit holds, for the table's last column.
 meets() { awk -v v="$1" -v l="$3" -v op="$2" 'BEGIN { ok = op == "<=" ? v <= l : v >= l; print ok ? "yes" : "**no**" }'; }
+# The value on the line "NAME VALUE" of a measuring program's output file.
+named_value() { awk -v name="$2" '$1 == name { print $2 }' "$1"; }
 
 for program in segmentor bench/floor_window bench/startup_probe bench/press_bench \
     bench/settings_bench bench/settings_load bench/board_bench bench/simulated_board \
@@ -219,24 +221,22 @@ page_bytes=$(stat -c %s "$web/segmentor.html")
 page_gzip=$(gzip -9c "$web/segmentor.html" | wc -c)
 node "$here/web_bench.mjs" "$web/segmentor.html" "$web/segmentor-floor.html" "$driver" "$runs" \
     >"$work/web.txt" 2>"$work/web.log" || { cat "$work/web.log" >&2; exit 1; }
-web_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/web.txt"; }
-readout_page=$(web_value first_readout_ms)
-readout_floor=$(web_value floor_readout_ms)
-press_page=$(web_value press_us)
-hostile_page=$(web_value hostile_input_ms)
+readout_page=$(named_value "$work/web.txt" first_readout_ms)
+readout_floor=$(named_value "$work/web.txt" floor_readout_ms)
+press_page=$(named_value "$work/web.txt" press_us)
+hostile_page=$(named_value "$work/web.txt" hostile_input_ms)
 
 say "browser page: Lighthouse's mobile audit, $audits runs"
 node "$here/lighthouse.mjs" "$web/segmentor.html" "$lighthouse" "$audits" \
     >"$work/lighthouse.txt" 2>"$work/lighthouse.log" || { cat "$work/lighthouse.log" >&2; exit 1; }
-audit_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/lighthouse.txt"; }
-audit_performance=$(audit_value performance)
-audit_accessibility=$(audit_value accessibility)
-audit_practices=$(audit_value best_practices)
-audit_fcp=$(audit_value fcp_ms)
-audit_lcp=$(audit_value lcp_ms)
-audit_tbt=$(audit_value tbt_ms)
-audit_cls=$(audit_value cls)
-audit_elements=$(audit_value dom_elements)
+audit_performance=$(named_value "$work/lighthouse.txt" performance)
+audit_accessibility=$(named_value "$work/lighthouse.txt" accessibility)
+audit_practices=$(named_value "$work/lighthouse.txt" best_practices)
+audit_fcp=$(named_value "$work/lighthouse.txt" fcp_ms)
+audit_lcp=$(named_value "$work/lighthouse.txt" lcp_ms)
+audit_tbt=$(named_value "$work/lighthouse.txt" tbt_ms)
+audit_cls=$(named_value "$work/lighthouse.txt" cls)
+audit_elements=$(named_value "$work/lighthouse.txt" dom_elements)
 
 # --- 6: the Windows edition under Wine ---------------------------------------------------------------
 say "windows: start-up and peak memory under Wine, $runs runs of each, alternating"
@@ -280,10 +280,9 @@ wine_version=$(wine --version 2>/dev/null || echo unknown)
 say "board: a byte put on the simulated Uno and its answer, against a bare write and read"
 "$bin/board_bench" "$work/uno" "$runs" 200 >"$work/board.txt" 2>&1 ||
     { cat "$work/board.txt" >&2; exit 1; }
-board_value() { awk -v name="$1" '$1 == name { print $2 }' "$work/board.txt"; }
-board_open=$(board_value open_us)
-board_put=$(board_value put_us)
-board_bare=$(board_value bare_us)
+board_open=$(named_value "$work/board.txt" open_us)
+board_put=$(named_value "$work/board.txt" put_us)
+board_bare=$(named_value "$work/board.txt" bare_us)
 
 # --- RESULTS.md --------------------------------------------------------------------------------------
 say "writing $results"
