@@ -2,8 +2,8 @@
 # The simulated Uno (simulated_board.c) and a bare pseudo-terminal for the windows' end-to-end
 # scripts, which start the window with --serial on them. The firmware is the one for pins 2 to 9,
 # so pin 2 + k shows the port bit Qk. Source this after tests/e2e/x_session.sh (for poll_until)
-# from a bash script that runs with `set -euo pipefail`, and call board_stop and
-# bare_terminal_stop on exit.
+# from a bash script that runs with `set -euo pipefail` and has tests/e2e/e2e_script.sh's fail,
+# and call board_stop and bare_terminal_stop on exit.
 
 BOARD_PID=""
 # The link to the board's pseudo-terminal, which the harness makes and removes, and its log.
@@ -52,6 +52,23 @@ board_shows() {
 # The count of the board's answers so far.
 board_answers() {
     grep -c ' ok ..$' "$BOARD_LOG" || true
+}
+
+# Waits until the board shows the byte (two upper-case hexadecimal digits).
+expect_board() {
+    poll_until 10 board_shows "$1" || fail "the board shows '$(board_state)', not $1"
+    echo "   the board's pins show 0x$1"
+}
+
+# Fails unless the board, showing the byte, still shows it a second later and has answered
+# nothing more meanwhile: no put was left over from a burst of presses.
+expect_board_stays() {
+    local answers
+    answers=$(board_answers)
+    sleep 1
+    board_shows "$1" && [[ $(board_answers) == "$answers" ]] ||
+        fail "the board went on to '$(board_state)' after the burst"
+    echo "   and stays there"
 }
 
 # Opens a pseudo-terminal where nothing answers, and holds it open; its name is BARE_TERMINAL.

@@ -35,11 +35,6 @@ expect_segments() {
     echo "   segments as expected (lit: ${lit:-none})"
 }
 
-expect_board() {
-    poll_until 10 board_shows "$1" || fail "the board shows '$(board_state)', not $1"
-    echo "   the board's pins show 0x$1"
-}
-
 # Starts the program with the arguments and finds its window in place.
 open_window() {
     : >"$SESSION_DIR/app.log"
@@ -47,18 +42,6 @@ open_window() {
     poll_until 5 frame_in_place || fail "the frame is not in its place"
     locate_client
     expect_segments ""
-}
-
-# Presses a segment with the left button count times, 10 ms apart, far faster than a person
-# clicks. (Synthetic clicks 1 ms apart are not all delivered as presses by the X server and Qt.)
-burst_segment() {
-    local segment=$1 count=$2 left top width height x y
-    read -r left top width height <<<"${SEGMENTS[$segment]}"
-    x=$((CLIENT_X + left + width / 2))
-    y=$((CLIENT_Y + top + height / 2))
-    xdotool mousemove "$x" "$y"
-    poll_until 5 pointer_at "$x" "$y" || fail "the pointer did not reach $segment"
-    xdotool click --repeat "$count" --delay 10 1
 }
 
 # The lines the program wrote on stderr that are the given text.
@@ -131,12 +114,7 @@ main() {
     expect_segments "abcd"
     # a, b, c and d lit are 0x59, shown complemented.
     expect_board A6
-    local answers
-    answers=$(board_answers)
-    sleep 1
-    board_shows A6 && [[ $(board_answers) == "$answers" ]] ||
-        fail "the board went on to '$(board_state)' after the burst"
-    echo "   and stays there"
+    expect_board_stays A6
 
     step "Alt+F4 ends the program and saves Invert, with the board connected"
     close_and_expect_exit_0

@@ -114,6 +114,19 @@ click_segment() {
     click_client $((left + width / 2)) $((top + height / 2)) "$button"
 }
 
+# Presses the middle of a segment with the left button count times, 10 ms apart, far faster than
+# a person clicks. (Synthetic clicks 1 ms apart are not all delivered as presses by the X server
+# and Qt.)
+burst_segment() {
+    local segment=$1 count=$2 left top width height x y
+    read -r left top width height <<<"${SEGMENTS[$segment]}"
+    x=$((CLIENT_X + left + width / 2))
+    y=$((CLIENT_Y + top + height / 2))
+    xdotool mousemove "$x" "$y"
+    poll_until 5 pointer_at "$x" "$y" || fail "the pointer did not reach $segment"
+    xdotool click --repeat "$count" --delay 10 1
+}
+
 # Clicks the middle of item k of the Settings group with the left button; the items are 56 x 20,
 # 8 pixels from the group's left edge and 15 + 20 k from its top.
 click_sett_item() {

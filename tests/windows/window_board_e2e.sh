@@ -21,25 +21,9 @@ trap 'wine_stop; board_stop; bare_terminal_stop; cleanup' EXIT
 # The Invert box, in client coordinates.
 readonly INVERT_POINT=(163 273)
 
-expect_board() {
-    poll_until 10 board_shows "$1" || fail "the board shows '$(board_state)', not $1"
-    echo "   the board's pins show 0x$1"
-}
-
 # Wine takes a link in the prefix's dosdevices folder as the COM port of that name.
 map_com7() {
     ln -sfn "$1" "$WINE_TEST_PREFIX/dosdevices/com7"
-}
-
-# Presses a segment with the left button count times, 10 ms apart.
-burst_segment() {
-    local segment=$1 count=$2 left top width height x y
-    read -r left top width height <<<"${SEGMENTS[$segment]}"
-    x=$((CLIENT_X + left + width / 2))
-    y=$((CLIENT_Y + top + height / 2))
-    xdotool mousemove "$x" "$y"
-    poll_until 5 pointer_at "$x" "$y" || fail "the pointer did not reach $segment"
-    xdotool click --repeat "$count" --delay 10 1
 }
 
 box_shows() {
@@ -104,12 +88,7 @@ main() {
     expect_segments "abcd"
     expect_readout "166. ,   0xA6"
     expect_board A6
-    local answers
-    answers=$(board_answers)
-    sleep 1
-    board_shows A6 && [[ $(board_answers) == "$answers" ]] ||
-        fail "the board went on to '$(board_state)' after the burst"
-    echo "   and stays there"
+    expect_board_stays A6
     expect_no_box
 
     step "Alt+F4 ends the program and saves Invert, with the board connected"
