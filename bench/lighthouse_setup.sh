@@ -3,11 +3,5 @@
 # system chromium and downloads no browser.
 # Usage: lighthouse_setup.sh FOLDER
 set -eu
-here=$(cd "$(dirname "$0")/lighthouse" && pwd)
-folder=$1
-mkdir -p "$folder"
-if [ -d "$folder/node_modules" ] && cmp -s "$here/package-lock.json" "$folder/package-lock.json"; then
-    exit 0
-fi
-cp "$here/package.json" "$here/package-lock.json" "$folder/"
-npm ci --prefix "$folder" --no-audit --no-fund
+here=$(cd "$(dirname "$0")" && pwd)
+exec sh "$here/../tools/npm_pinned.sh" "$here/lighthouse" "$1"
