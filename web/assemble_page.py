@@ -36,9 +36,11 @@ def bmp_rows(bmp):
 
 
 def svg_from_bmp(bmp):
-    """The picture as SVG, one rectangle for each block of pixels of one colour, so that it stays
+    """The picture as SVG, a rectangle for each block of pixels of one colour, so that it stays
     sharp at any size; pixels of its bottom-left pixel's colour are left out, as the window leaves
-    them transparent. Returns the SVG text, the width and the height."""
+    them transparent. The rectangles of one colour make one path: the browser lays out and draws
+    each element of the picture on its own, and the page's first drawing waits for it. Returns the
+    SVG text, the width and the height."""
     rows = bmp_rows(bmp)
     width, height = len(rows[0]), len(rows)
     transparent = rows[-1][0]
@@ -58,10 +60,12 @@ def svg_from_bmp(bmp):
                 rects.append((run, open_runs.pop(run), y))
         for run in runs:
             open_runs.setdefault(run, y)
-    shapes = "".join(
-        '<rect x="%d" y="%d" width="%d" height="%d" fill="#%02x%02x%02x"/>' %
-        (x0, top, x1 - x0, bottom - top, *colour)
-        for (x0, x1, colour), top, bottom in sorted(rects, key=lambda r: (r[1], r[0])))
+    paths = {}
+    for (x0, x1, colour), top, bottom in sorted(rects, key=lambda r: (r[1], r[0])):
+        paths.setdefault(colour, []).append(
+            "M%d %dh%dv%dh%dz" % (x0, top, x1 - x0, bottom - top, x0 - x1))
+    shapes = "".join('<path fill="#%02x%02x%02x" d="%s"/>' % (*colour, "".join(steps))
+                     for colour, steps in paths.items())
     svg = ('<svg width="%d" height="%d" viewBox="0 0 %d %d" shape-rendering="crispEdges" '
            'aria-hidden="true">%s</svg>' % (width, height, width, height, shapes))
     return svg, width, height

@@ -84,6 +84,28 @@ await withBrowser(async (context) => {
     expectEqual(await elementCount(page) > atLoad + 95 * 8, true, 'the pictures are there now');
 });
 
+// The page is drawn a part at a time as each starts, the digit fitted to the width it had before
+// it started: nothing once drawn may move, on a phone or on a desktop.
+const collectShifts = () => {
+    window.layoutShifts = [];
+    new PerformanceObserver((list) => window.layoutShifts.push(...list.getEntries().map(
+        (shift) => shift.value))).observe({ type: 'layout-shift', buffered: true });
+};
+for (const [name, options] of [
+    ['a 412 × 823 phone', { viewport: { width: 412, height: 823 }, deviceScaleFactor: 1.75,
+        isMobile: true, hasTouch: true }],
+    ['a 1280 × 800 desktop', { viewport: { width: 1280, height: 800 } }],
+]) {
+    step(`nothing moves as the page starts on ${name}`);
+    await withBrowser(async (context) => {
+        const page = await openPage(context, collectShifts);
+        // The digit is fitted anew in the frame after the browser reports its size.
+        for (let frame = 0; frame < 3; ++frame)
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        expectEqual(await page.evaluate(() => window.layoutShifts), [], 'layout shifts');
+    }, options);
+}
+
 step('the help box of a copy named Port.Tool.html is captioned Port');
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'segmentor-page-'));
 const copy = path.join(folder, 'Port.Tool.html');

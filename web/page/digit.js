@@ -179,11 +179,12 @@ SegmentorPage.parts.push((() => {
 
     // What the part was last fitted for: its width and whether a finger is the pointer.
     let fittedFor = '';
+    // The part's width before it started, measured while the module compiles.
+    let preparedWidth = 0;
 
     // Picks the layout and the size of a design pixel for the width the part has, and where the
     // Settings list opens; a part fitted for the same width and pointer already is left as it is.
-    function fit() {
-        const width = part.clientWidth;
+    function fit(width = part.clientWidth) {
         const fitting = `${width} ${finger.matches}`;
         if (fitting === fittedFor)
             return;
@@ -200,6 +201,13 @@ SegmentorPage.parts.push((() => {
 
     return {
         first: true,
+
+        // The part's width does not hang on what it holds. Measured now, from the part's box
+        // alone, whose insides the browser leaves out until the part is shown, it spares the
+        // first drawing a layout that fitting would otherwise force.
+        prepare() {
+            preparedWidth = part.clientWidth;
+        },
 
         start() {
             const m = page.module;
@@ -253,15 +261,14 @@ SegmentorPage.parts.push((() => {
 
             // The form reaches as far as the controls do, the Settings list included.
             page.place(form, (edge) => (edge < 2 ? 0 : reach(places, edge - 2)));
-            // The part is fitted to its width when the browser next draws, before anything is
-            // seen: measuring it now would lay the page out once more before the first readout.
-            // The heading is as wide as the part; a new width is fitted to in the frame after,
+            // The part is fitted to the width it had before it started. The heading is as wide
+            // as the part; a new width is fitted to in the frame after the browser reports it,
             // since a change of layout while the browser delivers sizes would leave it sizes it
             // cannot deliver, which it reports as an error.
-            requestAnimationFrame(fit);
-            new ResizeObserver(() => requestAnimationFrame(fit))
+            fit(preparedWidth);
+            new ResizeObserver(() => requestAnimationFrame(() => fit()))
                 .observe(document.getElementById('digit-caption'));
-            finger.addEventListener('change', fit);
+            finger.addEventListener('change', () => fit());
 
             copyButton.addEventListener('click', copyByte);
             document.getElementById('digit-clear').addEventListener('click', () => {

@@ -115,19 +115,23 @@ const SegmentorPage = {
     },
 };
 
-// A promise kept in a new task, once the browser has done what it had waiting, a frame to draw
-// among it: the start is cut into such tasks, so that none holds the page up for long.
-const SegmentorNextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+// A promise kept in a task after the browser's next frame: what the page did before it is drawn
+// in that frame, apart from what comes after.
+const SegmentorNextFrame = () =>
+    new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
-// Once every part's script has run, and while the module compiles, parts may fetch what they
-// need from the browser, in a task of their own: the browser's storage is slow to open the first
-// time, and the page's markup is read in the task before.
-const SegmentorPrepared = SegmentorNextTask().then(() => {
+// Once every part's script has run, and while the module compiles, parts may fetch or measure
+// what they need from the browser, each in a task of its own: the browser's storage is slow to
+// open the first time, and the page's markup is read in the task before.
+const SegmentorPrepared = (async () => {
+    await SegmentorNextTask();
     for (const part of SegmentorPage.parts) {
-        if (part.prepare)
+        if (part.prepare) {
             part.prepare();
+            await SegmentorNextTask();
+        }
     }
-});
+})();
 Promise.all([SegmentorStarted, SegmentorPrepared]).then(async ([module]) => {
     SegmentorPage.module = module;
     // The window's segment colours and its font's height, for every part that draws from the
@@ -138,15 +142,18 @@ Promise.all([SegmentorStarted, SegmentorPrepared]).then(async ([module]) => {
     root.setProperty('--dark', colour(module._digitDarkColour()));
     root.setProperty('--outline', colour(module._digitOutlineColour()));
     root.setProperty('--font-pixels', String(module._digitFontPixels()));
-    // The parts that the first readout needs (marked first) start and draw in one task, in a task
-    // after the module's own start, and the browser shows them when it next draws, fitted to the
-    // screen before anything of them is seen. The others start after the readout is there, each
-    // shown as it starts; the main element is busy until the last has started.
+    // The parts that the first readout needs (marked first) start each in a task of its own,
+    // hidden, then draw in one task, and the browser shows them when it next draws, fitted to the
+    // screen before anything of them is seen. The others start one in each frame after that, each
+    // shown as it starts, so that no frame lays out more than one new part; the main element is
+    // busy until the last has started.
     const [first, later] = [true, false].map((early) =>
         SegmentorPage.parts.filter((part) => Boolean(part.first) === early));
-    await SegmentorNextTask();
-    for (const part of first)
+    for (const part of first) {
+        await SegmentorNextTask();
         part.start();
+    }
+    await SegmentorNextTask();
     SegmentorPage.wiringKey = SegmentorPage.text(module._pageWiringKey());
     for (const part of first) {
         SegmentorPage.started.push(part);
@@ -154,7 +161,7 @@ Promise.all([SegmentorStarted, SegmentorPrepared]).then(async ([module]) => {
     }
     SegmentorPage.show();
     for (const part of later) {
-        await SegmentorNextTask();
+        await SegmentorNextFrame();
         SegmentorPage.start(part);
     }
     await SegmentorNextTask();
