@@ -135,11 +135,12 @@ close_floor=$(median_of "${closing[floor]}")
 
 # --- 3: one press on a segment -----------------------------------------------------------------------
 # The simulated Uno of the board tests, which the window's readout goes to during the presses, and
-# which the board's own figures (7) use afterwards.
+# which the board's own figures (7) use right after them.
 say "starting the simulated Uno"
 "$bin/simulated_board" "$build/board-firmware/uno_pins_2_to_9.elf" "$work/uno" "$work/uno.log" \
     >"$work/uno.err" 2>&1 &
-servers+=($!)
+uno=$!
+servers+=("$uno")
 for _ in $(seq 100); do [ -s "$work/uno.log" ] && break; sleep 0.1; done
 [ -s "$work/uno.log" ] || { echo "run.sh: the simulated board did not start" >&2; cat "$work/uno.err" >&2; exit 1; }
 
@@ -163,6 +164,19 @@ read -r put_board _ <<<"$(aggregate "$work/press.csv" BM_BoardPut)"
 for value in "${press_board:-}" "${put_board:-}"; do
     [[ $value =~ ^[0-9] ]] || { echo "run.sh: the press on the board failed" >&2; cat "$work/press.log" >&2; exit 1; }
 done
+
+# --- 7: a byte on the board -------------------------------------------------------------------------
+say "board: a byte put on the simulated Uno and its answer, against a bare write and read"
+"$bin/board_bench" "$work/uno" "$runs" 200 >"$work/board.txt" 2>&1 ||
+    { cat "$work/board.txt" >&2; exit 1; }
+board_open=$(named_value "$work/board.txt" open_us)
+board_put=$(named_value "$work/board.txt" put_us)
+board_bare=$(named_value "$work/board.txt" bare_us)
+
+# The simulation runs flat out on a processor of its own, which the figures below would lose to it:
+# it stops here.
+kill "$uno" 2>/dev/null || true
+wait "$uno" 2>/dev/null || true
 
 # --- 4: settings I/O ---------------------------------------------------------------------------------
 say "settings: canonical file, interleaved with the bare system calls"
@@ -275,14 +289,6 @@ WINE_TEST_PREFIX=""
 size_window=$(stat -c %s "$win/segmentor.exe")
 size_segcode=$(stat -c %s "$win/segcode.exe")
 wine_version=$(wine --version 2>/dev/null || echo unknown)
-
-# --- 7: a byte on the board -------------------------------------------------------------------------
-say "board: a byte put on the simulated Uno and its answer, against a bare write and read"
-"$bin/board_bench" "$work/uno" "$runs" 200 >"$work/board.txt" 2>&1 ||
-    { cat "$work/board.txt" >&2; exit 1; }
-board_open=$(named_value "$work/board.txt" open_us)
-board_put=$(named_value "$work/board.txt" put_us)
-board_bare=$(named_value "$work/board.txt" bare_us)
 
 # --- RESULTS.md --------------------------------------------------------------------------------------
 say "writing $results"
