@@ -142,18 +142,16 @@ Promise.all([SegmentorStarted, SegmentorPrepared]).then(async ([module]) => {
     root.setProperty('--dark', colour(module._digitDarkColour()));
     root.setProperty('--outline', colour(module._digitOutlineColour()));
     root.setProperty('--font-pixels', String(module._digitFontPixels()));
-    // The parts that the first readout needs (marked first) start each in a task of its own,
-    // hidden, then draw in one task, and the browser shows them when it next draws, fitted to the
+    // The parts that the first readout needs (marked first) start and draw in one task, in a task
+    // after the module's own start, and the browser shows them when it next draws, fitted to the
     // screen before anything of them is seen. The others start one in each frame after that, each
     // shown as it starts, so that no frame lays out more than one new part; the main element is
     // busy until the last has started.
     const [first, later] = [true, false].map((early) =>
         SegmentorPage.parts.filter((part) => Boolean(part.first) === early));
-    for (const part of first) {
-        await SegmentorNextTask();
-        part.start();
-    }
     await SegmentorNextTask();
+    for (const part of first)
+        part.start();
     SegmentorPage.wiringKey = SegmentorPage.text(module._pageWiringKey());
     for (const part of first) {
         SegmentorPage.started.push(part);
