@@ -31,15 +31,29 @@ fail() {
     failures=$((failures + 1))
 }
 
+# runWindows INPUT ARGUMENTS...: segcode.exe with INPUT on standard input, into windows.out and
+# windows.err, its status in windowsStatus.
+runWindows() {
+    input=$1
+    shift
+    windowsStatus=0
+    printf '%s' "$input" | "$wineRun" bin/segcode.exe "$@" >windows.out 2>windows.err ||
+        windowsStatus=$?
+}
+
 # same INPUT ARGUMENTS...: both programs with INPUT on standard input give the same bytes.
 same() {
     input=$1
     shift
     linuxStatus=0
     printf '%s' "$input" | bin/segcode "$@" >linux.out 2>linux.err || linuxStatus=$?
-    windowsStatus=0
-    printf '%s' "$input" | "$wineRun" bin/segcode.exe "$@" >windows.out 2>windows.err ||
-        windowsStatus=$?
+    runWindows "$input" "$@"
+    # segcode says why whenever it fails: status 1 with nothing on either stream is Wine failing to
+    # run it, as one full run of the suite met once; it is tried once more.
+    if [ "$windowsStatus" -eq 1 ] && [ ! -s windows.out ] && [ ! -s windows.err ]; then
+        echo "note: $*: Wine gave status 1 and no output; run again"
+        runWindows "$input" "$@"
+    fi
     [ "$windowsStatus" -eq "$linuxStatus" ] ||
         fail "$*: status $windowsStatus on Windows, $linuxStatus on Linux"
     cmp -s windows.out linux.out || fail "$*: standard output differs: $(cmp windows.out linux.out)"
