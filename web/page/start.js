@@ -125,11 +125,11 @@ const SegmentorNextFrame = () =>
 // open the first time, and the page's markup is read in the task before.
 const SegmentorPrepared = (async () => {
     await SegmentorNextTask();
-    for (const part of SegmentorPage.parts) {
-        if (part.prepare) {
-            part.prepare();
+    const preparing = SegmentorPage.parts.filter((part) => part.prepare);
+    for (const [i, part] of preparing.entries()) {
+        if (i > 0)
             await SegmentorNextTask();
-        }
+        part.prepare();
     }
 })();
 Promise.all([SegmentorStarted, SegmentorPrepared]).then(async ([module]) => {
